@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/VirtualClock.h"
+#include "engine/core/Console.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+// Runs the frame loop without a window on a virtual clock, as fast as frames can be computed:
+// for tests and for `vesk --headless`. Scenes come from the content folder's scenes.
+class HeadlessDriver {
+public:
+    explicit HeadlessDriver(double frameTime = VirtualClock::kDefaultFrameTime);
+    ~HeadlessDriver();
+    HeadlessDriver(const HeadlessDriver&) = delete;
+    HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+
+    Runtime& runtime() noexcept { return *runtime_; }
+    double frameTime() const noexcept { return frameTime_; }
+
+    // Loads a scene and steps the frame that activates it.
+    void loadScene(const std::string& name);
+    void step(int frames = 1);
+    // Steps until at least `seconds` more of game time have passed.
+    void runFor(double seconds);
+    // Steps until the condition holds; false when it still fails after maxFrames.
+    bool runUntil(const std::function<bool()>& condition, int maxFrames = 100000);
+
+    // Every console line since the driver started, as "Type: message".
+    std::vector<std::string> log() const;
+    bool logContains(const std::string& fragment) const;
+
+private:
+    double frameTime_;
+    std::unique_ptr<Runtime> runtime_;
+    mutable std::mutex logMutex_;
+    std::vector<std::string> log_;
+    ListenerToken logToken_;
+};
+
+}  // namespace engine

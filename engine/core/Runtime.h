@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// The frame loop and the life of every component in it. One frame, in order: systems' frame
+// start (input), starts of new components, fixed steps with physics, starts again, frame steps,
+// routines, systems' after-update (tweens), after-frame steps, drawing, end-of-frame routines,
+// deferred destruction, finished scene loads, systems' frame end.
+class Runtime {
+public:
+    explicit Runtime(std::unique_ptr<Clock> clock);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime of this process; throws when none exists.
+    static Runtime& current();
+    static Runtime* currentOrNull() noexcept;
+
+    void step();
+
+    const TimeState& time() const noexcept { return time_; }
+    void setTimeScale(float scale);
+    SceneManager& scenes() noexcept { return scenes_; }
+    RoutineScheduler& routines() noexcept { return routines_; }
+    Clock& clock() noexcept { return *clock_; }
+
+    // Systems by type, created on first use.
+    template <class S>
+    S& system() {
+        if (auto* found = findSystem<S>()) {
+            return *found;
+        }
+        auto created = std::make_unique<S>();
+        S& s = *created;
+        addSystem(std::type_index(typeid(S)), std::move(created));
+        return s;
+    }
+    template <class S>
+    S* findSystem() const {
+        auto it = systemIndex_.find(std::type_index(typeid(S)));
+        return it == systemIndex_.end() ? nullptr : static_cast<S*>(systems_[it->second].get());
+    }
+    template <class S>
+    S& addSystem(std::unique_ptr<S> system) {
+        S& s = *system;
+        addSystem(std::type_index(typeid(S)), std::move(system));
+        return s;
+    }
+
+    // Asks the loop to stop; quitRequested() tells the program's loop to call shutdown().
+    void quit() noexcept { quitRequested_ = true; }
+    bool quitRequested() const noexcept { return quitRequested_; }
+    // Tells every live component and the listeners that the application quits, then destroys
+    // every scene.
+    void shutdown();
+    Event<> applicationQuitting;
+
+    // Life cycle, driven by scene objects and components.
+    void objectActivated(SceneObject& object);
+    void objectDeactivated(SceneObject& object);
+    void componentAdded(Component& component);
+    void componentEnabledChanged(Component& component);
+    void destroyLater(SceneObject& object);
+    void destroyLater(Component& component);
+    void destroyNow(SceneObject& object);
+    void destroyNow(Component& component);
+
+    std::size_t liveComponentCount() const noexcept { return liveCount_; }
+
+private:
+    void addSystem(std::type_index type, std::unique_ptr<FrameSystem> system);
+    void advanceTime();
+    void runStarts();
+    void runFixedSteps();
+    template <class Step>
+    void forEachLive(Step step);
+    void makeLive(Component& component);
+    void makeDormant(Component& component);
+    void wake(Component& component);
+    void finishDestroy(SceneObject& object);
+    void finishDestroy(Component& component);
+    void processDestroyQueue();
+    void compactLive();
+
+    std::unique_ptr<Clock> clock_;
+    TimeState time_;
+    double fixedAccumulator_ = 0;
+    double lastRealtime_ = 0;
+    RoutineScheduler routines_;
+    std::vector<Component*> live_;
+    std::size_t liveCount_ = 0;
+    int iterating_ = 0;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<SceneObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::vector<std::unique_ptr<FrameSystem>> systems_;
+    std::unordered_map<std::type_index, std::size_t> systemIndex_;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    Runtime* previous_;
+    // Last, so that scenes are destroyed while everything above still exists.
+    SceneManager scenes_;
+};
+
+}  // namespace engine

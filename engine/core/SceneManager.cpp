@@ -1,0 +1,93 @@
+#include "engine/core/SceneManager.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+SceneManager::SceneManager(Runtime& runtime)
+    : runtime_(runtime),
+      active_(std::make_unique<Scene>("Untitled", runtime)),
+      persistent_(std::make_unique<Scene>(kPersistentSceneName, runtime)) {}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::setSource(std::shared_ptr<const SceneSource> source) {
+    source_ = std::move(source);
+}
+
+const SceneSource& SceneManager::source() const {
+    if (!source_) {
+        throw InvalidOperationError("No scene source has been set.");
+    }
+    return *source_;
+}
+
+void SceneManager::loadScene(const std::string& name) {
+    std::promise<std::shared_ptr<const PreparedScene>> ready;
+    ready.set_value(source().prepare(name));
+    pending_.push_back({name, ready.get_future().share(), nullptr, runtime_.time().frameCount});
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::loadSceneAsync(const std::string& name) {
+    auto operation = std::make_shared<SceneLoadOperation>(name);
+    auto src = source_;
+    if (!src) {
+        throw InvalidOperationError("No scene source has been set.");
+    }
+    auto prepared = std::async(std::launch::async, [src, name] { return src->prepare(name); });
+    pending_.push_back({name, prepared.share(), operation, runtime_.time().frameCount});
+    return operation;
+}
+
+void SceneManager::finishLoads(std::int64_t frame) {
+    while (!pending_.empty()) {
+        Pending& next = pending_.front();
+        const bool background = next.operation != nullptr;
+        if (background &&
+            (frame <= next.requestedFrame ||
+             next.prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+            return;
+        }
+        Pending load = std::move(next);
+        pending_.erase(pending_.begin());
+        try {
+            activate(load.name, *load.prepared.get());
+        } catch (const std::exception& e) {
+            Console::error(std::string("Scene '") + load.name + "' could not be loaded: " + e.what());
+            if (background) {
+                load.operation->error_ = e.what();
+            }
+        }
+        if (background) {
+            load.operation->done_ = true;
+        }
+    }
+}
+
+void SceneManager::activate(const std::string& name, const PreparedScene& prepared) {
+    active_->clear();
+    active_ = std::make_unique<Scene>(name, runtime_);
+    active_->setBuilding(true);
+    try {
+        source().build(prepared, *active_);
+    } catch (...) {
+        active_->setBuilding(false);
+        throw;
+    }
+    active_->setBuilding(false);
+    for (std::size_t i = 0; i < active_->rootObjects().size(); ++i) {
+        runtime_.objectActivated(*active_->rootObjects()[i]);
+    }
+    sceneLoaded(*active_);
+}
+
+void SceneManager::unloadAll() {
+    pending_.clear();
+    active_->clear();
+    persistent_->clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/platform/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/Paths.h"
+
+namespace engine {
+
+std::optional<std::filesystem::path> Resources::find(
+    std::string_view path, std::initializer_list<std::string_view> extensions) {
+    // A resource path names something inside the folder; ".." would leave it.
+    if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') {
+        return std::nullopt;
+    }
+    const std::filesystem::path base = Paths::resources() / std::filesystem::path(path);
+    for (std::string_view extension : extensions) {
+        std::filesystem::path candidate = base;
+        candidate += extension;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::loadText(std::string_view path) {
+    const auto file = find(path, {".txt", ".json", ".xml", ".csv", ".bytes"});
+    return file ? readFile(*file) : std::nullopt;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace engine

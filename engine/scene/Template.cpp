@@ -1,0 +1,67 @@
+#include "engine/scene/Template.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Errors.h"
+
+namespace engine {
+
+Json readJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw IOError("Cannot read '" + file.string() + "'.");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return Json::parse(text.str());
+    } catch (const Json::parse_error& e) {
+        throw FormatError(file.string() + ": " + e.what());
+    }
+}
+
+TemplateLibrary& TemplateLibrary::instance() {
+    static TemplateLibrary library;
+    return library;
+}
+
+void TemplateLibrary::setFolder(std::filesystem::path folder) {
+    std::lock_guard lock(mutex_);
+    folder_ = std::move(folder);
+    loaded_.clear();
+}
+
+Template TemplateLibrary::load(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    if (const auto it = loaded_.find(name); it != loaded_.end()) {
+        return it->second;
+    }
+    if (name.empty() || name.find("..") != std::string::npos) {
+        throw IOError("No template named '" + name + "'.");
+    }
+    const std::filesystem::path file = folder_ / (name + ".json");
+    if (!std::filesystem::is_regular_file(file)) {
+        throw IOError("No template named '" + name + "' (" + file.string() + ").");
+    }
+    Template loaded(name, file.string(), std::make_shared<const Json>(readJsonFile(file)));
+    loaded_.emplace(name, loaded);
+    return loaded;
+}
+
+void FieldCodec<Template>::read(const Json& json, Template& value, LoadContext& context) {
+    if (json.is_null()) {
+        value = {};
+        return;
+    }
+    if (!json.is_string()) {
+        context.fail("expected a template name");
+    }
+    try {
+        value = TemplateLibrary::instance().load(json.get<std::string>());
+    } catch (const Error& e) {
+        context.fail(e.what());
+    }
+}
+
+}  // namespace engine

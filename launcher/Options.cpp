@@ -1,0 +1,61 @@
+#include "launcher/Options.h"
+
+#include <stdexcept>
+
+namespace vesk {
+
+const char* const kUsage =
+    "usage: vesk [--headless] [--content DIR] [--data-dir DIR] [--documents-dir DIR]\n"
+    "            [--appdata-dir DIR] [--run-seconds S] [--first-scene NAME] [ARG...]\n";
+
+namespace {
+
+std::string valueOf(const std::vector<std::string>& args, std::size_t& i) {
+    if (i + 1 >= args.size()) {
+        throw std::invalid_argument(args[i] + " needs a value");
+    }
+    return args[++i];
+}
+
+double secondsOf(const std::string& option, const std::string& text) {
+    std::size_t used = 0;
+    double seconds = 0;
+    try {
+        seconds = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !(seconds >= 0)) {
+        throw std::invalid_argument(option + " takes a number of seconds, not '" + text + "'");
+    }
+    return seconds;
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--content") {
+            o.content = valueOf(args, i);
+        } else if (a == "--data-dir") {
+            o.dataDir = valueOf(args, i);
+        } else if (a == "--documents-dir") {
+            o.documentsDir = valueOf(args, i);
+        } else if (a == "--appdata-dir") {
+            o.appDataDir = valueOf(args, i);
+        } else if (a == "--run-seconds") {
+            o.runSeconds = secondsOf(a, valueOf(args, i));
+        } else if (a == "--first-scene") {
+            o.firstScene = valueOf(args, i);
+        } else {
+            o.passThrough.push_back(a);
+        }
+    }
+    return o;
+}
+
+}  // namespace vesk
