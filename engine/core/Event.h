@@ -30,7 +30,7 @@ public:
     using Handler = std::function<void(Args...)>;
 
     ListenerToken add(Handler handler) {
-        Listener listener{std::move(handler)};
+        Listener listener{std::move(handler), {}, {}};
         listener.key.token = ++lastToken_;
         mutableListeners().push_back(std::move(listener));
         return ListenerToken{lastToken_};
@@ -38,7 +38,7 @@ public:
 
     template <class C>
     void add(C& object, void (C::*method)(Args...)) {
-        Listener listener{[&object, method](Args... args) { (object.*method)(args...); }};
+        Listener listener{[&object, method](Args... args) { (object.*method)(args...); }, {}, {}};
         listener.key = memberKey(object, method);
         if constexpr (std::is_base_of_v<Object, C>) {
             listener.owner = static_cast<const Object&>(object).liveness();

@@ -9,17 +9,19 @@
 namespace engine {
 
 HeadlessDriver::HeadlessDriver(double frameTime)
-    : frameTime_(frameTime), runtime_(std::make_unique<Runtime>(std::make_unique<VirtualClock>(frameTime))) {
+    : frameTime_(frameTime),
+      runtime_(std::make_unique<Runtime>(std::make_unique<VirtualClock>(frameTime))) {
     runtime_->scenes().setSource(std::make_shared<SceneFiles>(Paths::content() / "scenes"));
     TemplateLibrary::instance().setFolder(Paths::content() / "prefabs");
-    logToken_ = Console::addListener(
-        [this](const std::string& message, const std::string&, LogType type) {
+    logToken_ =
+        Console::addListener([this](const std::string& message, const std::string&, LogType type) {
             std::lock_guard lock(logMutex_);
             log_.push_back(std::string(logTypeName(type)) + ": " + message);
         });
 }
 
 HeadlessDriver::~HeadlessDriver() {
+    input_.reset();
     runtime_->shutdown();
     runtime_.reset();
     Console::removeListener(logToken_);
@@ -28,6 +30,13 @@ HeadlessDriver::~HeadlessDriver() {
 void HeadlessDriver::loadScene(const std::string& name) {
     runtime_->scenes().loadScene(name);
     step();
+}
+
+ScriptedInput& HeadlessDriver::input() {
+    if (!input_) {
+        input_ = std::make_unique<ScriptedInput>(*runtime_);
+    }
+    return *input_;
 }
 
 void HeadlessDriver::step(int frames) {

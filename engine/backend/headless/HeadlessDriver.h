@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/ScriptedInput.h"
 #include "engine/backend/headless/VirtualClock.h"
 #include "engine/core/Console.h"
 #include "engine/core/Runtime.h"
@@ -32,6 +33,9 @@ public:
     // Steps until the condition holds; false when it still fails after maxFrames.
     bool runUntil(const std::function<bool()>& condition, int maxFrames = 100000);
 
+    // Pointer, touch and key actions played at chosen frames.
+    ScriptedInput& input();
+
     // Every console line since the driver started, as "Type: message".
     std::vector<std::string> log() const;
     bool logContains(const std::string& fragment) const;
@@ -39,6 +43,7 @@ public:
 private:
     double frameTime_;
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<ScriptedInput> input_;
     mutable std::mutex logMutex_;
     std::vector<std::string> log_;
     ListenerToken logToken_;
