@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <locale>
+
+#include "src/data/SaveText.h"
+
+namespace VeskUtils::Data {
+namespace {
+
+TEST(SaveText, WritesMembersInInsertionOrderWithStringLeaves) {
+    engine::Json content = engine::Json::object();
+    content["VERSION"] = "10";
+    content["A"] = 5;
+    content["B"] = true;
+    content["C"] = engine::Json::object({{"x", "1"}});
+    content["D"] = engine::Json::array({"1", "2"});
+    EXPECT_EQ(toSaveText(content),
+              R"({"VERSION":"10", "A":"5", "B":"true", "C":{"x":"1"}, "D":["1", "2"]})");
+    EXPECT_EQ(toSaveText(engine::Json::object()), "{}");
+}
+
+TEST(SaveText, EscapesOnlyBackslashQuoteAndFiveControls) {
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"a\\b", "a\\\\b"}, {"say \"hi\"", "say \\\"hi\\\""}, {"l\nr\rt\t", "l\\nr\\rt\\t"},
+        {"\b\f", "\\b\\f"}, {"/ ă ș \x01", "/ ă ș \x01"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(escapeSaveString(c.in), c.out) << c.in;
+    }
+}
+
+TEST(SaveText, WrittenTextParsesBackToTheSameStrings) {
+    engine::Json content = engine::Json::object();
+    content["key \"q\""] = "line\nnext\\ \t end";
+    const auto parsed = engine::Json::parse(toSaveText(content));
+    EXPECT_EQ(parsed["key \"q\""].get<std::string>(), "line\nnext\\ \t end");
+}
+
+TEST(SaveText, ReadsLeafValuesByTheFileRules) {
+    EXPECT_EQ(saveTextToInt("42"), 42);
+    EXPECT_EQ(saveTextToInt("-7"), -7);
+    EXPECT_EQ(saveTextToInt("4.5"), 0);
+    EXPECT_EQ(saveTextToInt("abc"), 0);
+    EXPECT_FLOAT_EQ(saveTextToFloat("0.126"), 0.126f);
+    EXPECT_FLOAT_EQ(saveTextToFloat("nope"), 0.0f);
+    struct BoolCase {
+        const char* text;
+        bool value;
+    };
+    const BoolCase bools[] = {{"true", true}, {"TRUE", true}, {"False", false}, {"false", false},
+                              {"", false},    {"yes", true},  {"0", true}};
+    for (const BoolCase& c : bools) {
+        EXPECT_EQ(saveTextToBool(c.text), c.value) << c.text;
+    }
+}
+
+TEST(SaveText, FloatsAreShortestAndRoundTrip) {
+    EXPECT_EQ(floatToSaveText(0.126f), "0.126");
+    EXPECT_EQ(floatToSaveText(1.0f), "1");
+    EXPECT_EQ(floatToSaveText(0.7f), "0.7");
+    EXPECT_FLOAT_EQ(saveTextToFloat(floatToSaveText(0.333f)), 0.333f);
+}
+
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(SaveText, FloatsFollowTheProcessNumberFormatAndReadUnderEither) {
+    const std::locale previous = std::locale::global(std::locale(std::locale(), new CommaDecimal));
+    const std::string written = floatToSaveText(0.5f);
+    const float read = saveTextToFloat(written);
+    std::locale::global(previous);
+    EXPECT_EQ(written, "0,5");
+    EXPECT_FLOAT_EQ(read, 0.5f);
+    // A file written under the other format keeps its value.
+    EXPECT_FLOAT_EQ(saveTextToFloat("0,5"), 0.5f);
+}
+
+}  // namespace
+}  // namespace VeskUtils::Data
