@@ -1,22 +1,14 @@
 #include "engine/core/CallStack.h"
 
-#include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
 
 #include <array>
-#include <cstdlib>
-#include <memory>
+
+#include "engine/core/TypeName.h"
 
 namespace engine {
 namespace {
-
-std::string demangle(const char* symbol) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(symbol, nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(symbol);
-}
 
 std::string describeFrame(void* address) {
     Dl_info info{};

@@ -1,0 +1,244 @@
+#include "src/common/StringUtils.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Errors.h"
+
+namespace VeskUtils::Common {
+namespace {
+
+constexpr std::string_view kWhitespace = " \t\n\v\f\r";
+constexpr std::string_view kBase64Alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string_view trim(std::string_view text) {
+    const auto first = text.find_first_not_of(kWhitespace);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kWhitespace) - first + 1);
+}
+
+// Characters, not bytes: every byte that does not continue a UTF-8 sequence starts one.
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::vector<std::string_view> splitAtBlanks(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (auto blank = text.find(' '); blank != std::string_view::npos;
+         blank = text.find(' ', start)) {
+        pieces.push_back(text.substr(start, blank - start));
+        start = blank + 1;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+// A 32-bit integer with optional surrounding whitespace and sign, as integers are typed.
+std::optional<int> parseInt(std::string_view text) {
+    text = trim(text);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
+        text.remove_prefix(1);
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int base64Value(char c) {
+    const auto at = kBase64Alphabet.find(c);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+[[noreturn]] void failNotBase64() {
+    throw engine::FormatError("The input is not a valid Base64 text.");
+}
+
+}  // namespace
+
+std::vector<std::string> StringUtils::WordWrap(std::string_view input, int nrChar,
+                                               std::string_view lineFeed) {
+    if (lineFeed.empty()) {
+        throw engine::ArgumentError("The line feed must not be empty. (Parameter 'lineFeed')");
+    }
+    const std::string spaced =
+        replaceAll(std::string(input), lineFeed, " " + std::string(lineFeed) + " ");
+    const auto pieces = splitAtBlanks(spaced);
+    const auto limit = static_cast<long long>(nrChar);
+
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::string_view piece = pieces[i];
+        const auto needed =
+            static_cast<long long>(characterCount(line) + characterCount(piece) + 1);
+        if (limit >= needed && piece != lineFeed) {
+            if (i == 0) {
+                line = piece;
+            } else {
+                if (!line.empty()) {
+                    line += ' ';
+                }
+                line += trim(piece);
+            }
+        } else {
+            lines.push_back(std::move(line));
+            line = trim(piece);
+        }
+    }
+    lines.push_back(std::move(line));
+    return lines;
+}
+
+std::string StringUtils::Base64Encode(std::string_view plainText) {
+    std::string encoded;
+    encoded.reserve((plainText.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < plainText.size(); i += 3) {
+        const std::size_t count = std::min<std::size_t>(3, plainText.size() - i);
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto byte = k < count ? static_cast<unsigned char>(plainText[i + k]) : 0u;
+            group = (group << 8) | byte;
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            encoded += k <= count ? kBase64Alphabet[(group >> (18 - 6 * k)) & 0x3F] : '=';
+        }
+    }
+    return encoded;
+}
+
+std::string StringUtils::Base64Decode(std::string_view base64EncodedData) {
+    std::string compact;
+    for (const char c : base64EncodedData) {
+        if (kWhitespace.find(c) == std::string_view::npos) {
+            compact += c;
+        }
+    }
+    if (compact.size() % 4 != 0) {
+        failNotBase64();
+    }
+    std::string decoded;
+    for (std::size_t i = 0; i < compact.size(); i += 4) {
+        const std::string_view group4(compact.data() + i, 4);
+        // At most two "=" of padding, only at the very end.
+        std::size_t padding = 0;
+        if (i + 4 == compact.size() && group4[3] == '=') {
+            padding = group4[2] == '=' ? 2 : 1;
+        }
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const int value = k < 4 - padding ? base64Value(group4[k]) : 0;
+            if (value < 0) {
+                failNotBase64();
+            }
+            group = (group << 6) | static_cast<std::uint32_t>(value);
+        }
+        for (std::size_t k = 0; k < 3 - padding; ++k) {
+            decoded += static_cast<char>((group >> (16 - 8 * k)) & 0xFF);
+        }
+    }
+    return decoded;
+}
+
+std::string StringUtils::resolutionToString(const Resolution& resolution) {
+    return std::to_string(resolution.width) + "x" + std::to_string(resolution.height);
+}
+
+Resolution StringUtils::stringToResolution(std::string_view rez) {
+    const auto x = rez.find('x');
+    if (x != std::string_view::npos && rez.find('x', x + 1) == std::string_view::npos) {
+        const auto width = parseInt(rez.substr(0, x));
+        const auto height = parseInt(rez.substr(x + 1));
+        if (width && height && *width != -1 && *height != -1) {
+            return {*width, *height};
+        }
+    }
+    throw engine::FormatError(
+        "Input string was in wrong format, accaptable format is for ex. 1024x768");
+}
+
+bool StringUtils::isInt(char c) {
+    return isInt(std::string_view(&c, 1));
+}
+
+bool StringUtils::isInt(std::string_view text) {
+    return parseInt(text).has_value();
+}
+
+std::string StringUtils::RemoveAccents(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* decompose = icu::Normalizer2::getNFDInstance(status);
+    const icu::Normalizer2* compose = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) {
+        throw engine::InvalidOperationError(std::string("Unicode normalisation is unavailable: ") +
+                                            u_errorName(status));
+    }
+    const icu::UnicodeString decomposed =
+        decompose->normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(
+                                 text.data(), static_cast<std::int32_t>(text.size()))),
+                             status);
+    icu::UnicodeString kept;
+    for (std::int32_t i = 0; i < decomposed.length();) {
+        const UChar32 c = decomposed.char32At(i);
+        if (u_charType(c) != U_NON_SPACING_MARK) {
+            kept.append(c);
+        }
+        i += U16_LENGTH(c);
+    }
+    const icu::UnicodeString composed = compose->normalize(kept, status);
+    if (U_FAILURE(status)) {
+        throw engine::InvalidOperationError(std::string("Unicode normalisation failed: ") +
+                                            u_errorName(status));
+    }
+    std::string result;
+    composed.toUTF8String(result);
+    return result;
+}
+
+std::string StringUtils::DetectNewLine(std::string_view originalString) {
+    for (const std::string_view candidate : {"\r\n", "\n", "\r"}) {
+        if (originalString.find(candidate) != std::string_view::npos) {
+            return std::string(candidate);
+        }
+    }
+    return "\n";
+}
+
+std::string StringUtils::NormalizeFileName(std::string_view filename) {
+    std::string name(trim(filename));
+    for (char& c : name) {
+        if (c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '(' || c == ')') {
+            c = '_';
+        }
+    }
+    name = RemoveAccents(name);
+    for (auto at = name.find("__"); at != std::string::npos; at = name.find("__")) {
+        name.replace(at, 2, "_");
+    }
+    return name;
+}
+
+}  // namespace VeskUtils::Common
