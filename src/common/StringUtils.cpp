@@ -4,19 +4,17 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
 
 #include "engine/core/Errors.h"
+#include "engine/crypto/Base64.h"
 
 namespace VeskUtils::Common {
 namespace {
 
 constexpr std::string_view kWhitespace = " \t\n\v\f\r";
-constexpr std::string_view kBase64Alphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string_view trim(std::string_view text) {
     const auto first = text.find_first_not_of(kWhitespace);
@@ -68,15 +66,6 @@ std::optional<int> parseInt(std::string_view text) {
     return value;
 }
 
-int base64Value(char c) {
-    const auto at = kBase64Alphabet.find(c);
-    return at == std::string_view::npos ? -1 : static_cast<int>(at);
-}
-
-[[noreturn]] void failNotBase64() {
-    throw engine::FormatError("The input is not a valid Base64 text.");
-}
-
 }  // namespace
 
 std::vector<std::string> StringUtils::WordWrap(std::string_view input, int nrChar,
@@ -114,53 +103,11 @@ std::vector<std::string> StringUtils::WordWrap(std::string_view input, int nrCha
 }
 
 std::string StringUtils::Base64Encode(std::string_view plainText) {
-    std::string encoded;
-    encoded.reserve((plainText.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < plainText.size(); i += 3) {
-        const std::size_t count = std::min<std::size_t>(3, plainText.size() - i);
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const auto byte = k < count ? static_cast<unsigned char>(plainText[i + k]) : 0u;
-            group = (group << 8) | byte;
-        }
-        for (std::size_t k = 0; k < 4; ++k) {
-            encoded += k <= count ? kBase64Alphabet[(group >> (18 - 6 * k)) & 0x3F] : '=';
-        }
-    }
-    return encoded;
+    return engine::base64Encode(engine::asBytes(plainText));
 }
 
 std::string StringUtils::Base64Decode(std::string_view base64EncodedData) {
-    std::string compact;
-    for (const char c : base64EncodedData) {
-        if (kWhitespace.find(c) == std::string_view::npos) {
-            compact += c;
-        }
-    }
-    if (compact.size() % 4 != 0) {
-        failNotBase64();
-    }
-    std::string decoded;
-    for (std::size_t i = 0; i < compact.size(); i += 4) {
-        const std::string_view group4(compact.data() + i, 4);
-        // At most two "=" of padding, only at the very end.
-        std::size_t padding = 0;
-        if (i + 4 == compact.size() && group4[3] == '=') {
-            padding = group4[2] == '=' ? 2 : 1;
-        }
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const int value = k < 4 - padding ? base64Value(group4[k]) : 0;
-            if (value < 0) {
-                failNotBase64();
-            }
-            group = (group << 6) | static_cast<std::uint32_t>(value);
-        }
-        for (std::size_t k = 0; k < 3 - padding; ++k) {
-            decoded += static_cast<char>((group >> (16 - 8 * k)) & 0xFF);
-        }
-    }
-    return decoded;
+    return engine::asText(engine::base64Decode(base64EncodedData));
 }
 
 std::string StringUtils::resolutionToString(const Resolution& resolution) {
