@@ -8,6 +8,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/scene/Template.h"
 #include "launcher/Options.h"
+#include "src/app/ProductSettings.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     try {
         applyFolders(options);
         engine::CommandLine::set(options.passThrough);
+        // A build without usable product settings stops here, not at the first request.
+        VeskUtils::ProductSettings::get();
         return runHeadless(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vesk: %s\n", e.what());

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+
+// The application as the platform sees it.
+class Application {
+public:
+    // Asks the frame loop to end (Runtime::quit); the program then shuts down.
+    static void quit();
+    // Whether to keep running while in the background.
+    static bool runInBackground();
+    static void setRunInBackground(bool run);
+    // A phone or tablet; this platform is a desktop.
+    static constexpr bool isMobilePlatform() { return false; }
+};
+
+}  // namespace engine
