@@ -63,7 +63,9 @@ Runtime& Runtime::current() {
     return *g_current;
 }
 
-Runtime* Runtime::currentOrNull() noexcept { return g_current; }
+Runtime* Runtime::currentOrNull() noexcept {
+    return g_current;
+}
 
 void Runtime::addSystem(std::type_index type, std::unique_ptr<FrameSystem> system) {
     if (systemIndex_.contains(type)) {
@@ -341,7 +343,13 @@ void Runtime::shutdown() {
     shutDown_ = true;
     forEachLive(&L::onApplicationQuit);
     applicationQuitting();
+    processQuitting()();
     scenes_.unloadAll();
+}
+
+Event<>& Runtime::processQuitting() {
+    static Event<> quitting;
+    return quitting;
 }
 
 }  // namespace engine

@@ -72,6 +72,9 @@ public:
     // every scene.
     void shutdown();
     Event<> applicationQuitting;
+    // Raised after applicationQuitting by whichever runtime shuts down: for services that outlive
+    // one runtime and hold resources of the process, such as open log files. Main thread only.
+    static Event<>& processQuitting();
 
     // Life cycle, driven by scene objects and components.
     void objectActivated(SceneObject& object);

@@ -1,0 +1,38 @@
+#include "src/logging/DefaultLogger.h"
+
+#include "src/logging/CaptureGuard.h"
+
+namespace VeskUtils::Common::Logging {
+
+void DefaultLogger::LogError(const TagArray& tags, const Message& message) {
+    echo(engine::LogType::Error, tags, message);
+}
+
+// The console shows the exception itself; a C++ exception has nowhere to carry the tags.
+void DefaultLogger::LogException(const TagArray&, const std::exception_ptr& exception) {
+    if (!exception) {
+        return;
+    }
+    CaptureGuard::Scope ignoreCapture;
+    engine::Console::exception(exception);
+}
+
+void DefaultLogger::LogWarning(const TagArray& tags, const Message& message) {
+    echo(engine::LogType::Warning, tags, message);
+}
+
+void DefaultLogger::Log(const TagArray& tags, const Message& message) {
+    echo(engine::LogType::Log, tags, message);
+}
+
+bool DefaultLogger::CanHandle(const TagArray&, bool isCapture) {
+    return !isCapture;
+}
+
+void DefaultLogger::echo(engine::LogType type, const TagArray& tags, const Message& message) {
+    const std::string line = WriteTag(tags, message);
+    CaptureGuard::Scope ignoreCapture;
+    engine::Console::write(type, line);
+}
+
+}  // namespace VeskUtils::Common::Logging

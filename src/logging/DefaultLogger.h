@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Console.h"
+#include "src/logging/AbstractLogger.h"
+
+namespace VeskUtils::Common::Logging {
+
+// Echoes reports to the engine console. It never takes captured console lines, and the console
+// lines it writes are not captured again.
+class DefaultLogger : public AbstractLogger {
+public:
+    void LogError(const TagArray& tags, const Message& message) override;
+    void LogException(const TagArray& tags, const std::exception_ptr& exception) override;
+    void LogWarning(const TagArray& tags, const Message& message) override;
+    void Log(const TagArray& tags, const Message& message) override;
+    bool CanHandle(const TagArray& tags, bool isCapture) override;
+
+private:
+    void echo(engine::LogType type, const TagArray& tags, const Message& message);
+};
+
+}  // namespace VeskUtils::Common::Logging

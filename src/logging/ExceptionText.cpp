@@ -1,0 +1,19 @@
+#include "src/logging/ExceptionText.h"
+
+#include <typeinfo>
+
+#include "engine/core/CallStack.h"
+
+namespace VeskUtils::Common::Logging {
+
+std::string exceptionFullText(const std::exception_ptr& exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        return engine::demangle(typeid(e).name()) + ": " + e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+}  // namespace VeskUtils::Common::Logging

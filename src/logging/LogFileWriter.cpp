@@ -1,0 +1,201 @@
+#include "src/logging/LogFileWriter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/LocalTime.h"
+#include "engine/platform/Paths.h"
+#include "src/logging/FilteredCallStack.h"
+#include "src/logging/LineText.h"
+
+namespace VeskUtils::Common::Logging {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxNameSuffix = 10;
+constexpr std::string_view kExtension = ".log";
+
+std::string twoDigits(int value) {
+    return std::string(1, static_cast<char>('0' + value / 10 % 10)) +
+           static_cast<char>('0' + value % 10);
+}
+
+// "HH-mm-ss"
+std::string timeOfDay(const engine::LocalDateTime& t) {
+    return twoDigits(t.hour) + '-' + twoDigits(t.minute) + '-' + twoDigits(t.second);
+}
+
+// "dd-MM-yyyy-HH-mm-ss"
+std::string fileStamp(const engine::LocalDateTime& t) {
+    return twoDigits(t.day) + '-' + twoDigits(t.month) + '-' + std::to_string(t.year) + '-' +
+           timeOfDay(t);
+}
+
+bool isBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+// The guard's pattern "*" + base + "*.log": the base name anywhere before the extension.
+bool matchesLogPattern(const std::string& name, const std::string& base) {
+    if (!name.ends_with(kExtension)) {
+        return false;
+    }
+    const auto found = name.find(base);
+    return found != std::string::npos && found + base.size() <= name.size() - kExtension.size();
+}
+
+std::string quoted(const std::string& base) {
+    return " (" + base + ")";
+}
+
+}  // namespace
+
+LogFileWriter::LogFileWriter(std::string baseFileName)
+    : _baseFileName(std::move(baseFileName)),
+      _quitToken(engine::Runtime::processQuitting().add([this] { Dispose(); })) {}
+
+LogFileWriter::~LogFileWriter() {
+    engine::Runtime::processQuitting().remove(_quitToken);
+}
+
+void LogFileWriter::Dispose() {
+    std::lock_guard lock(_WriteLock);
+    if (_isDisposed) {
+        return;
+    }
+    _isDisposed = true;
+    Writer.reset();
+}
+
+void LogFileWriter::Write(const TagArray& tags, const Message& message) {
+    Write(WriteTag(tags, message));
+}
+
+std::string LogFileWriter::WriteTag(const TagArray& tags, const Message& message) {
+    return lineText(tags, message, TagCase::Upper);
+}
+
+void LogFileWriter::Write(const std::string& text) {
+    if (!_createWasCalled) {
+        engine::Console::error("CreateFile should be called before Write" + quoted(_baseFileName));
+        return;
+    }
+    if (!_isUsable) {
+        return;
+    }
+    const std::string record = "[" + timeOfDay(engine::LocalTime::now()) + "]" + text + "\n" +
+                               currentFilteredCallStack() + "\n" + "\n";
+    std::string failure;
+    {
+        std::lock_guard lock(_WriteLock);
+        if (!Writer) {
+            return;
+        }
+        if (std::fwrite(record.data(), 1, record.size(), Writer.get()) != record.size() ||
+            std::fflush(Writer.get()) != 0) {
+            failure = std::strerror(errno);
+            _isUsable = false;
+        }
+    }
+    // Reported outside the lock: the complaint is captured and comes back through this writer.
+    if (!failure.empty()) {
+        engine::Console::warning("Error during file writing" + quoted(_baseFileName) + " - " +
+                                 failure + " - " + text);
+    }
+}
+
+fs::path LogFileWriter::FullFilePath() const {
+    std::lock_guard lock(_WriteLock);
+    return _fullFilePath;
+}
+
+fs::path LogFileWriter::GetDefaultLogFolder() {
+    return engine::Paths::persistentData();
+}
+
+void LogFileWriter::CreateFile() {
+    _createWasCalled = true;
+    const fs::path folder = FolderPath();
+    if (isBlank(_baseFileName) || isBlank(folder.string())) {
+        engine::Console::warning("BaseFileName or FolderPath is null or empty" +
+                                 quoted(_baseFileName));
+        return;
+    }
+    const std::string stem = _baseFileName + "_" + fileStamp(engine::LocalTime::now());
+    if (!EnforceFileCountGuard()) {
+        _isUsable = false;
+        engine::Console::warning("Failed to enforce file count guard, will not log to file" +
+                                 quoted(_baseFileName));
+        return;
+    }
+    try {
+        fs::create_directories(folder);
+        open(folder, stem);
+    } catch (const std::exception&) {
+        engine::Console::warning("Error during file creation" + quoted(_baseFileName));
+    }
+}
+
+// Takes the first free name of stem.log, stem_1.log ... stem_10.log. The exclusive open ("x")
+// keeps two writers starting in the same second from sharing one name.
+void LogFileWriter::open(const fs::path& folder, const std::string& stem) {
+    for (int suffix = 0; suffix <= kMaxNameSuffix; ++suffix) {
+        const fs::path path =
+            folder / (stem + (suffix == 0 ? "" : "_" + std::to_string(suffix)) + ".log");
+        std::FILE* file = std::fopen(path.c_str(), "ax");
+        if (file) {
+            std::lock_guard lock(_WriteLock);
+            Writer.reset(file);
+            _fullFilePath = path;
+            _isUsable = true;
+            return;
+        }
+        if (errno != EEXIST) {
+            throw fs::filesystem_error("cannot open the log file", path,
+                                       std::error_code(errno, std::generic_category()));
+        }
+    }
+    engine::Console::warning("Failed to find available file name" + quoted(_baseFileName));
+}
+
+// Keeps MaxFileCount - 1 files of this base name, deleting the oldest by last write time, so that
+// the file about to be created makes MaxFileCount.
+bool LogFileWriter::EnforceFileCountGuard() {
+    if (!GuardFileCount()) {
+        return true;
+    }
+    const fs::path folder = FolderPath();
+    try {
+        if (!fs::exists(folder)) {
+            return true;
+        }
+        std::vector<std::pair<fs::file_time_type, fs::path>> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.is_regular_file() &&
+                matchesLogPattern(entry.path().filename().string(), _baseFileName)) {
+                files.emplace_back(entry.last_write_time(), entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        const long excess = static_cast<long>(files.size()) - MaxFileCount();
+        if (excess >= 0) {
+            const auto doomed = std::min(files.size(), static_cast<std::size_t>(excess) + 1);
+            for (std::size_t i = 0; i < doomed; ++i) {
+                fs::remove(files[i].second);
+            }
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace VeskUtils::Common::Logging

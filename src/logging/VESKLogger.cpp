@@ -1,0 +1,171 @@
+#include "src/logging/VESKLogger.h"
+
+#include <algorithm>
+
+#include "engine/core/Errors.h"
+#include "src/logging/CaptureGuard.h"
+#include "src/logging/CommonTags.h"
+
+namespace VeskUtils::Common::Logging {
+
+VESKLogger::VESKLogger() : _loggers(std::make_shared<const LoggerList>()) {
+    _consoleToken = engine::Console::addListener(
+        [this](const std::string& message, const std::string& stackTrace, engine::LogType type) {
+            EngineLogReceived(message, stackTrace, type);
+        });
+    _fileLogger = std::make_unique<Logging::FileLogger>();
+    _ownedLoggers.push_back(std::make_unique<DefaultLogger>());
+    add(*_ownedLoggers.back());
+    add(*_fileLogger);
+}
+
+VESKLogger::~VESKLogger() {
+    engine::Console::removeListener(_consoleToken);
+}
+
+// The first facade is made inside the static's initialiser: the console and the quit notification
+// it subscribes to are then constructed before the static, and so still exist when it goes at exit.
+std::unique_ptr<VESKLogger>& VESKLogger::slot() {
+    static std::unique_ptr<VESKLogger> instance(new VESKLogger());
+    return instance;
+}
+
+void VESKLogger::Init() {
+    std::unique_ptr<VESKLogger>& instance = slot();
+    if (!instance) {
+        instance.reset(new VESKLogger());
+    }
+}
+
+VESKLogger& VESKLogger::Instance() {
+    Init();
+    return *slot();
+}
+
+void VESKLogger::RegisterLogger(AbstractLogger& logger) {
+    Instance().add(logger);
+}
+
+void VESKLogger::RegisterLogger(std::unique_ptr<AbstractLogger> logger) {
+    if (!logger) {
+        throw engine::ArgumentNullError("logger");
+    }
+    VESKLogger& facade = Instance();
+    AbstractLogger& added = *logger;
+    {
+        std::lock_guard lock(facade._loggersMutex);
+        facade._ownedLoggers.push_back(std::move(logger));
+    }
+    facade.add(added);
+}
+
+void VESKLogger::RemoveLogger(AbstractLogger& logger) {
+    if (dynamic_cast<DefaultLogger*>(&logger)) {
+        engine::Console::warning("Removing default logger");
+    }
+    VESKLogger& facade = Instance();
+    bool removed = false;
+    {
+        std::lock_guard lock(facade._loggersMutex);
+        auto next = std::make_shared<LoggerList>(*facade._loggers);
+        removed = std::erase(*next, &logger) > 0;
+        facade._loggers = std::move(next);
+    }
+    if (!removed) {
+        engine::Console::warning("Logger not registered");
+    }
+}
+
+void VESKLogger::add(AbstractLogger& logger) {
+    bool added = false;
+    {
+        std::lock_guard lock(_loggersMutex);
+        if (std::find(_loggers->begin(), _loggers->end(), &logger) == _loggers->end()) {
+            auto next = std::make_shared<LoggerList>(*_loggers);
+            next->push_back(&logger);
+            _loggers = std::move(next);
+            added = true;
+        }
+    }
+    // Complaints go out after the lock: they are captured and walk the list again.
+    if (!added) {
+        engine::Console::error("Logger already registered");
+    }
+}
+
+std::vector<AbstractLogger*> VESKLogger::Loggers() const {
+    return *snapshot();
+}
+
+std::shared_ptr<const VESKLogger::LoggerList> VESKLogger::snapshot() const {
+    std::lock_guard lock(_loggersMutex);
+    return _loggers;
+}
+
+void VESKLogger::report(Level level, const Message& message, const engine::Object* context,
+                        const TagArray& tags) {
+    Instance().dispatch(level, message, context, tags, false);
+}
+
+void VESKLogger::LogException(const std::exception_ptr& exception, const Tags& tags) {
+    Instance().dispatch(tags.list(), false, [&](AbstractLogger& logger) {
+        logger.LogException(tags.list(), exception);
+    });
+}
+
+void VESKLogger::LogException(const std::exception_ptr& exception, const engine::Object& context,
+                              const Tags& tags) {
+    Instance().dispatch(tags.list(), false, [&](AbstractLogger& logger) {
+        logger.LogException(tags.list(), exception, context);
+    });
+}
+
+void VESKLogger::dispatch(Level level, const Message& message, const engine::Object* context,
+                          const TagArray& tags, bool isCapture) {
+    dispatch(tags, isCapture, [&](AbstractLogger& logger) {
+        switch (level) {
+            case Level::Error:
+                return context ? logger.LogError(tags, message, *context)
+                               : logger.LogError(tags, message);
+            case Level::Warning:
+                return context ? logger.LogWarning(tags, message, *context)
+                               : logger.LogWarning(tags, message);
+            case Level::Log:
+                return context ? logger.Log(tags, message, *context) : logger.Log(tags, message);
+        }
+    });
+}
+
+// A logger that throws ends the walk; the caller that reported gets the exception.
+void VESKLogger::dispatch(const TagArray& tags, bool isCapture,
+                          const std::function<void(AbstractLogger&)>& call) {
+    const std::shared_ptr<const LoggerList> loggers = snapshot();
+    for (AbstractLogger* logger : *loggers) {
+        if (logger->CanHandle(tags, isCapture)) {
+            call(*logger);
+        }
+    }
+}
+
+// The engine's own stack text is not used: file records take the stack where they are written.
+void VESKLogger::EngineLogReceived(const std::string& message, const std::string&,
+                                   engine::LogType type) {
+    if (CaptureGuard::IgnoreCapture) {
+        return;
+    }
+    switch (type) {
+        case engine::LogType::Error:
+            return dispatch(Level::Error, message, nullptr, {LevelTags::ERROR}, true);
+        case engine::LogType::Assert:
+            return dispatch(Level::Error, message, nullptr, {LevelTags::ASSERT}, true);
+        case engine::LogType::Exception:
+            return dispatch(Level::Error, message, nullptr, {LevelTags::EXCEPTION}, true);
+        case engine::LogType::Warning:
+            return dispatch(Level::Warning, message, nullptr, {LevelTags::WARNING}, true);
+        case engine::LogType::Log:
+            return dispatch(Level::Log, message, nullptr, {}, true);
+    }
+    throw engine::ArgumentOutOfRangeError("type");
+}
+
+}  // namespace VeskUtils::Common::Logging
