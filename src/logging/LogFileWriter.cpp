@@ -152,6 +152,9 @@ void LogFileWriter::open(const fs::path& folder, const std::string& stem) {
             folder / (stem + (suffix == 0 ? "" : "_" + std::to_string(suffix)) + ".log");
         std::FILE* file = std::fopen(path.c_str(), "ax");
         if (file) {
+            // Unbuffered: each record goes out in one write, and a failed one is not kept to be
+            // written later.
+            std::setvbuf(file, nullptr, _IONBF, 0);
             std::lock_guard lock(_WriteLock);
             Writer.reset(file);
             _fullFilePath = path;

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/core/Errors.h"
+#include "tests/src/logging/LoggingFixture.h"
+#include "tests/src/logging/TestLoggers.h"
+
+// A caller outside the logging system, whose frame a record keeps.
+[[gnu::noinline]] void reportFromOutsideTheLoggingSystem() {
+    VeskUtils::Common::Logging::VESKLogger::Log("hello", "net");
+}
+
+namespace VeskUtils::Common::Logging::test {
+namespace {
+
+using engine::LogType;
+
+class FacadeTest : public LoggingTest {
+protected:
+    FacadeTest() { VESKLogger::Init(); }
+};
+
+struct Context : engine::Object {};
+
+TEST_F(FacadeTest, ARecordIsTimeTagsBlankMessageThenTheCallStackAndAnEmptyLine) {
+    reportFromOutsideTheLoggingSystem();
+
+    const std::string text = readFile(generalFile());
+    const std::string head = "[03-15-42][NET] hello\n";
+    ASSERT_TRUE(text.starts_with(head)) << text;
+    ASSERT_TRUE(text.ends_with("\n\n")) << text;
+    const std::string stack = text.substr(head.size(), text.size() - head.size() - 2);
+    EXPECT_TRUE(stack.starts_with("reportFromOutsideTheLoggingSystem() (vesk_logging_tests)\n"))
+        << stack;
+    EXPECT_NE(stack.find("\ntesting::Test::Run() (vesk_logging_tests)\n"), std::string::npos)
+        << stack;
+    EXPECT_EQ(stack.find("VeskUtils::Common::Logging::"), std::string::npos) << stack;
+    EXPECT_EQ(stack.find("currentCallStack"), std::string::npos) << stack;
+    EXPECT_EQ(stack.find("\n\n"), std::string::npos) << stack;
+    EXPECT_EQ(stack.find("\n "), std::string::npos) << stack;
+}
+
+struct ReportCase {
+    const char* name;
+    std::function<void()> report;
+    std::string fileLine;
+    LogType consoleType;
+    std::string consoleText;
+};
+
+TEST_F(FacadeTest, EachReportReachesTheFileWithUpperCaseTagsAndTheConsoleWithTagsAsGiven) {
+    Context context;
+    const std::exception_ptr diskFull = std::make_exception_ptr(engine::IOError("disk full"));
+    const ReportCase cases[] = {
+        {"plain log", [] { VESKLogger::Log("plain"); }, "plain", LogType::Log, "plain"},
+        {"error with a tag", [] { VESKLogger::LogError("x", "net"); }, "[ERROR][NET] x",
+         LogType::Error, "[net] x"},
+        {"error already tagged ERROR", [] { VESKLogger::LogError("x", "ERROR"); }, "[ERROR] x",
+         LogType::Error, "[ERROR] x"},
+        {"warning", [] { VESKLogger::LogWarning("w"); }, "[WARNING] w", LogType::Warning, "w"},
+        {"warning with its level tag second",
+         [] {
+             VESKLogger::LogWarning("w", {"save", "WARNING"});
+         },
+         "[SAVE][WARNING] w", LogType::Warning, "[save][WARNING] w"},
+        {"several tags",
+         [] {
+             VESKLogger::Log("m", {"a", "b"});
+         },
+         "[A][B] m", LogType::Log, "[a][b] m"},
+        {"null message", [] { VESKLogger::Log(nullptr); }, "null", LogType::Log, "null"},
+        {"null text", [] { VESKLogger::LogError(static_cast<const char*>(nullptr)); },
+         "[ERROR] null", LogType::Error, "null"},
+        {"number", [] { VESKLogger::Log(1.25); }, "1.25", LogType::Log, "1.25"},
+        {"with a context", [&] { VESKLogger::LogWarning("c", context, "ui"); }, "[WARNING][UI] c",
+         LogType::Warning, "[ui] c"},
+        {"exception", [&] { VESKLogger::LogException(diskFull, "save"); },
+         "[EXCEPTION][SAVE] engine::IOError: disk full", LogType::Exception, "disk full"},
+        {"exception with a context", [&] { VESKLogger::LogException(diskFull, context); },
+         "[EXCEPTION] engine::IOError: disk full", LogType::Exception, "disk full"},
+    };
+    std::vector<std::string> expectedFile;
+    for (const ReportCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        console_.clear();
+        c.report();
+        const auto entries = console_.entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].type, c.consoleType);
+        EXPECT_EQ(entries[0].message, c.consoleText);
+        expectedFile.push_back(c.fileLine);
+    }
+    EXPECT_EQ(generalLines(), expectedFile);
+}
+
+struct CaptureCase {
+    const char* name;
+    std::function<void()> write;
+    std::string fileLine;
+};
+
+TEST_F(FacadeTest, ConsoleLinesAreCapturedOnceWithTheirLevelTagsAndNotEchoedAgain) {
+    const CaptureCase cases[] = {
+        {"log", [] { engine::Console::log("l"); }, "l"},
+        {"warning", [] { engine::Console::warning("w"); }, "[WARNING] w"},
+        {"error", [] { engine::Console::error("e"); }, "[ERROR] e"},
+        {"assertion", [] { engine::Console::assertion(false, "a"); }, "[ERROR][ASSERT] a"},
+        {"exception", [] { engine::Console::exception(std::runtime_error("boom")); },
+         "[ERROR][EXCEPTION] boom"},
+    };
+    std::vector<std::string> expectedFile;
+    for (const CaptureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        console_.clear();
+        c.write();
+        EXPECT_EQ(console_.entries().size(), 1u);
+        expectedFile.push_back(c.fileLine);
+    }
+    EXPECT_EQ(generalLines(), expectedFile);
+}
+
+TEST_F(FacadeTest, AReportReachesTheFileOnceAndAConsoleLineIsWrittenOnceAndNotEchoed) {
+    VESKLogger::Log("through the facade");
+    engine::Console::log("straight to the console");
+
+    EXPECT_EQ(generalLines(),
+              (std::vector<std::string>{"through the facade", "straight to the console"}));
+    EXPECT_EQ(console_.count("through the facade"), 1u);
+    EXPECT_EQ(console_.count("straight to the console"), 1u);
+}
+
+TEST_F(FacadeTest, ANullExceptionWritesNothing) {
+    VESKLogger::LogException(nullptr, "save");
+
+    EXPECT_TRUE(console_.entries().empty());
+    EXPECT_TRUE(readFile(generalFile()).empty());
+}
+
+TEST_F(FacadeTest, TwoInitsLeaveTheConsoleAndFileLoggersAndOneGeneralFile) {
+    VESKLogger::Init();
+
+    const auto loggers = VESKLogger::Instance().Loggers();
+    ASSERT_EQ(loggers.size(), 2u);
+    EXPECT_NE(dynamic_cast<DefaultLogger*>(loggers[0]), nullptr);
+    EXPECT_EQ(loggers[1], &VESKLogger::Instance().FileLogger());
+    EXPECT_EQ(fileNames(), std::vector<std::string>{std::string(kStem) + ".log"});
+}
+
+TEST_F(FacadeTest, RemovingTheDefaultLoggerWarnsThenStopsEchoesButCaptureGoesOn) {
+    VESKLogger::RemoveLogger<DefaultLogger>();
+    console_.clear();
+    VESKLogger::Log("quiet");
+    engine::Console::warning("captured");
+
+    EXPECT_EQ(console_.count("quiet"), 0u);
+    EXPECT_EQ(generalLines(), (std::vector<std::string>{"[WARNING] Removing default logger",
+                                                        "[WARNING] Removing default logger",
+                                                        "quiet", "[WARNING] captured"}));
+    ASSERT_EQ(VESKLogger::Instance().Loggers().size(), 1u);
+}
+
+TEST_F(FacadeTest, ALoggerThatThrowsEndsTheWalkAndTheReporterGetsTheError) {
+    auto thrower = std::make_unique<RecordingLogger>();
+    thrower->throws = true;
+    VESKLogger::RegisterLogger(std::move(thrower));
+    auto after = std::make_unique<RecordingLogger>();
+    const RecordingLogger& afterThrower = *after;
+    VESKLogger::RegisterLogger(std::move(after));
+
+    EXPECT_THROW(VESKLogger::Log("x"), std::runtime_error);
+
+    EXPECT_EQ(console_.count("x"), 1u);
+    EXPECT_EQ(generalLines(), std::vector<std::string>{"x"});
+    EXPECT_TRUE(afterThrower.received.empty());
+}
+
+TEST_F(FacadeTest, AnAdoptedLoggerGetsReportsAndCapturesInRegistrationOrder) {
+    auto owned = std::make_unique<RecordingLogger>();
+    RecordingLogger& logger = *owned;
+    VESKLogger::RegisterLogger(std::move(owned));
+
+    VESKLogger::Log("reported");
+    engine::Console::error("captured");
+
+    EXPECT_EQ(logger.received, (std::vector<std::string>{"reported", "[ERROR] captured"}));
+    EXPECT_EQ(VESKLogger::Instance().Loggers().back(), &logger);
+    EXPECT_THROW(VESKLogger::RegisterLogger(std::unique_ptr<AbstractLogger>()),
+                 engine::ArgumentNullError);
+}
+
+TEST_F(FacadeTest, WhenTheApplicationQuitsTheLogFileClosesAndLaterReportsAreSkipped) {
+    VESKLogger::Log("before");
+    { engine::HeadlessDriver quitsWhenDestroyed; }
+    VESKLogger::Log("after");
+
+    EXPECT_TRUE(VESKLogger::Instance().FileLogger().DefaultFileWriter().IsDisposed());
+    EXPECT_EQ(generalLines(), std::vector<std::string>{"before"});
+    EXPECT_EQ(console_.count("after"), 1u);
+}
+
+}  // namespace
+}  // namespace VeskUtils::Common::Logging::test
