@@ -26,13 +26,6 @@ std::string describeFrame(void* address) {
 
 }  // namespace
 
-std::string demangle(const char* symbol) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(symbol, nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(symbol);
-}
-
 std::string currentCallStack(int skipFrames) {
     std::array<void*, 64> frames{};
     const int count = backtrace(frames.data(), static_cast<int>(frames.size()));

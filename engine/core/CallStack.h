@@ -8,7 +8,4 @@ namespace engine {
 // skipFrames drops that many innermost frames beyond this function's own.
 std::string currentCallStack(int skipFrames = 0);
 
-// The readable form of a compiler's symbol or type name; the name itself when it is not mangled.
-std::string demangle(const char* symbol);
-
 }  // namespace engine

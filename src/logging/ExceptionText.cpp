@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "engine/core/CallStack.h"
+#include "engine/core/TypeName.h"
 
 namespace VeskUtils::Common::Logging {
 
