@@ -26,4 +26,12 @@ std::string percentEncode(std::string_view text) {
     return encoded;
 }
 
+std::string fileUrl(const std::filesystem::path& file) {
+    std::string url = "file://";
+    for (const auto& part : std::filesystem::absolute(file).relative_path()) {
+        url += '/' + percentEncode(part.string());
+    }
+    return url;
+}
+
 }  // namespace engine

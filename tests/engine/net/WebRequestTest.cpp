@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/net/PercentEncoding.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
 #include "tests/engine/net/NetTestServer.h"
@@ -191,6 +192,20 @@ TEST_F(WebRequestTest, ReadsFileAddressesOfPackagedAssets) {
     EXPECT_EQ(present->text(), "not really a video");
     EXPECT_EQ(missing->result(), WebRequestResult::ConnectionError);
     EXPECT_FALSE(missing->error().empty());
+}
+
+TEST_F(WebRequestTest, FileAddressesOfAwkwardNamesReadTheFile) {
+    vesk::test::TempDir dir;
+    std::filesystem::create_directories(dir / "Streaming Assets");
+    const auto file = dir / "Streaming Assets" / "cap 1 #2?.mp4";
+    std::ofstream(file, std::ios::binary) << "frames";
+
+    auto request = WebRequest::get(fileUrl(file));
+    request->send();
+
+    ASSERT_TRUE(finish(driver, request));
+    EXPECT_EQ(request->result(), WebRequestResult::Success) << request->error();
+    EXPECT_EQ(request->text(), "frames");
 }
 
 TEST_F(WebRequestTest, AbortEndsARunningRequest) {
