@@ -1,0 +1,63 @@
+#include "engine/render/ImageFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/core/Console.h"
+
+namespace engine {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+SDL_RWops* readFrom(std::string_view bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+std::optional<Bitmap> toBitmap(SDL_Surface* loaded) {
+    Surface original(loaded);
+    if (!original) {
+        return std::nullopt;
+    }
+    Surface rgba(SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
+        return std::nullopt;
+    }
+    Bitmap image(rgba->w, rgba->h);
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
+    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(image.pixels().data() + static_cast<std::size_t>(y) * rgba->w,
+                    source + static_cast<std::size_t>(y) * rgba->pitch, rowBytes);
+    }
+    return image;
+}
+
+}  // namespace
+
+std::optional<Bitmap> decodeImage(std::string_view bytes) {
+    return toBitmap(IMG_Load_RW(readFrom(bytes), 1));
+}
+
+std::optional<Bitmap> rasteriseSvg(std::string_view svg, int width, int height) {
+    return toBitmap(IMG_LoadSizedSVG_RW(readFrom(svg), width, height));
+}
+
+bool savePng(const Bitmap& image, const std::filesystem::path& file) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(image.pixels().data()),
+                                                       image.width(), image.height(), 32,
+                                                       image.width() * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+        Console::error("Could not write the image " + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

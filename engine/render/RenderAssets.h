@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Packaged pictures and materials, by resource path without extension, loaded on first request
+// and kept until unloaded:
+// - textures: <path>.png, <path>.svg or <path>.jpg;
+// - sprites: the whole texture of the same path, pivot at the centre, 100 pixels per unit, unless
+//   <path>.sprite.json says otherwise: {"rect": [x, y, w, h], "pivot": [x, y], "pixelsPerUnit": n};
+// - atlases: <path>.atlas.json: {"texture": "<texture path>",
+//   "sprites": [{"name": "...", "rect": [x, y, w, h], "pivot": [x, y], "pixelsPerUnit": n}]};
+// - materials: <path>.mat.json: {"shader": "Sprites/VESKGrayScale", "floats": {"_EffectAmount":
+// 1}}. A missing resource gives an empty reference; one that cannot be read also logs an error.
+class RenderAssets {
+public:
+    static RenderAssets& instance();
+
+    Ref<Texture> loadTexture(std::string_view path);
+    Ref<Sprite> loadSprite(std::string_view path);
+    Ref<SpriteAtlas> loadAtlas(std::string_view path);
+    Ref<Material> loadMaterial(std::string_view path);
+
+    // Releases a loaded asset; references to it read as empty from now on. Unloading a sprite
+    // also releases the texture loaded for it. False when the asset did not come from here.
+    bool unload(const Object& asset);
+    void unloadAll();
+    std::size_t loadedCount() const;
+
+private:
+    Texture* textureAt(const std::filesystem::path& file, std::string_view path);
+
+    std::map<std::filesystem::path, std::unique_ptr<Texture>> textures_;
+    std::map<std::filesystem::path, std::unique_ptr<Sprite>> sprites_;
+    std::map<std::filesystem::path, std::unique_ptr<SpriteAtlas>> atlases_;
+    std::map<std::filesystem::path, std::unique_ptr<Material>> materials_;
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Console.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+void removeFrom(std::vector<T*>& list, T& item, bool keepSlots) {
+    const auto it = std::find(list.begin(), list.end(), &item);
+    if (it == list.end()) {
+        return;
+    }
+    if (keepSlots) {
+        *it = nullptr;
+    } else {
+        list.erase(it);
+    }
+}
+
+DrawCommand commandOf(const DrawItem& item) {
+    DrawCommand c;
+    c.texture = item.texture;
+    c.source = item.source;
+    c.color = item.color;
+    c.effect = item.effect;
+    c.effectAmount = item.effectAmount;
+    c.layer = item.layer;
+    c.order = item.order;
+    c.owner = item.owner;
+    return c;
+}
+
+bool before(const DrawCommand& a, const DrawCommand& b) {
+    if (a.layer != b.layer) {
+        return a.layer < b.layer;
+    }
+    if (a.order != b.order) {
+        return a.order < b.order;
+    }
+    return a.depth > b.depth;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() = default;
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::add(Drawable& drawable) {
+    if (std::find(drawables_.begin(), drawables_.end(), &drawable) == drawables_.end()) {
+        drawables_.push_back(&drawable);
+    }
+}
+
+void RenderSystem::remove(Drawable& drawable) {
+    removeFrom(drawables_, drawable, collecting_);
+}
+
+void RenderSystem::addCamera(Camera& camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) {
+        cameras_.push_back(&camera);
+    }
+}
+
+void RenderSystem::removeCamera(Camera& camera) {
+    removeFrom(cameras_, camera, false);
+}
+
+void RenderSystem::collect(DrawList& list) {
+    collecting_ = true;
+    for (std::size_t i = 0; i < drawables_.size(); ++i) {
+        if (Drawable* d = drawables_[i]) {
+            try {
+                d->submit(list);
+            } catch (const std::exception& e) {
+                Console::exception(e);
+            }
+        }
+    }
+    collecting_ = false;
+    std::erase(drawables_, nullptr);
+}
+
+CameraPass RenderSystem::passFor(Camera& camera, const std::vector<DrawItem>& items) const {
+    CameraPass pass;
+    pass.camera = &camera;
+    pass.viewport = camera.pixelRect();
+    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
+        pass.clear = camera.backgroundColor();
+    }
+    if (pass.viewport.width <= 0 || pass.viewport.height <= 0) {
+        return pass;
+    }
+    const Matrix4 toScreen = camera.worldToScreenMatrix();
+    for (const DrawItem& item : items) {
+        if (item.space != DrawSpace::World) {
+            continue;
+        }
+        DrawCommand c = commandOf(item);
+        float depth = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Vector3 s = toScreen.multiplyPoint(item.corners[k]);
+            c.corners[k] = {s.x, s.y};
+            depth += s.z / 4;
+        }
+        c.depth = depth;
+        const bool inRange = depth >= camera.nearClipPlane() && depth <= camera.farClipPlane();
+        if (inRange && c.screenBounds().overlaps(pass.viewport)) {
+            pass.commands.push_back(std::move(c));
+        }
+    }
+    std::stable_sort(pass.commands.begin(), pass.commands.end(), before);
+    return pass;
+}
+
+std::vector<DrawCommand> RenderSystem::overlayFor(const std::vector<DrawItem>& items) const {
+    std::vector<DrawCommand> overlay;
+    for (const DrawItem& item : items) {
+        if (item.space != DrawSpace::Screen) {
+            continue;
+        }
+        DrawCommand c = commandOf(item);
+        for (std::size_t k = 0; k < 4; ++k) {
+            c.corners[k] = {item.corners[k].x, item.corners[k].y};
+        }
+        overlay.push_back(std::move(c));
+    }
+    std::stable_sort(overlay.begin(), overlay.end(), before);
+    return overlay;
+}
+
+RenderFrame RenderSystem::buildFrame() {
+    list_.clear();
+    collect(list_);
+    RenderFrame frame;
+    frame.width = Screen::width();
+    frame.height = Screen::height();
+    std::vector<Camera*> ordered = cameras_;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    for (Camera* camera : ordered) {
+        frame.passes.push_back(passFor(*camera, list_.items()));
+    }
+    frame.overlay = overlayFor(list_.items());
+    return frame;
+}
+
+void RenderSystem::draw() {
+    frame_ = buildFrame();
+    if (target_) {
+        target_->render(frame_);
+    }
+}
+
+}  // namespace engine
