@@ -1,20 +1,18 @@
 #include "src/data/SaveFileKey.h"
 
 #include "engine/core/Errors.h"
-#include "engine/platform/Paths.h"
-#include "engine/scene/Template.h"
+#include "engine/platform/SettingsFile.h"
 
 namespace VeskUtils::Data {
 
 std::string saveFileKey() {
-    const auto settings = engine::readJsonFile(engine::Paths::settings() / "product.json");
-    auto text = settings.value("saveFileKey", std::string());
-    if (text.size() != 8) {
+    const std::string key = engine::SettingsFile::named("product").secret("saveFileKey").reveal();
+    if (key.size() != 8) {
         throw engine::FormatError(
             "The save file key of the product settings must have 8 "
             "characters.");
     }
-    return text;
+    return key;
 }
 
 }  // namespace VeskUtils::Data

@@ -4,8 +4,10 @@
 
 #include <fstream>
 
+#include "engine/core/Errors.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SettingsFile.h"
 #include "src/data/Crypto.h"
 #include "tests/support/ConsoleCapture.h"
 #include "tests/support/TempDir.h"
@@ -24,6 +26,7 @@ protected:
         std::filesystem::create_directories(content_ / "settings");
         std::ofstream(content_ / "settings" / "product.json")
             << R"({"saveFileKey": ")" << kKey << R"("})";
+        engine::SettingsFile::forgetAll();
         engine::Preferences::reload();
         engine::Preferences::deleteAll();
         engine::Preferences::save();
