@@ -48,7 +48,11 @@ std::string filterCallStack(std::string_view stack) {
     std::string kept;
     std::size_t begin = 0;
     while (begin <= stack.size()) {
-        const std::size_t end = std::min(stack.find_first_of("\r\n", begin), stack.size());
+        // Not find_first_of: it would look for '\r' through the whole rest of the stack each line.
+        const auto breakAt =
+            std::find_if(stack.begin() + static_cast<std::ptrdiff_t>(begin), stack.end(),
+                         [](char c) { return c == '\r' || c == '\n'; });
+        const auto end = static_cast<std::size_t>(breakAt - stack.begin());
         const std::string_view line = withoutLeadingBlanks(stack.substr(begin, end - begin));
         if (!line.empty() && !isLoggingFrame(line)) {
             if (!kept.empty()) {
