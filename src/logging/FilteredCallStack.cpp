@@ -11,16 +11,19 @@ constexpr std::string_view kLoggingNamespace = "VeskUtils::Common::Logging::";
 constexpr std::string_view kStackCapture = "engine::currentCallStack";
 
 // A demangled frame may begin with the function's return type ("void
-// VeskUtils::...::Log<int>(...)"). The qualified name is what follows the last blank before the
-// parameter list, blanks inside template arguments and parentheses not counting.
+// VeskUtils::...::Log<int>(...)", "decltype(auto) std::..."). The qualified name is what follows
+// the last blank before the parameter list, blanks inside template arguments, lambda names and
+// decltype not counting.
 std::string_view qualifiedName(std::string_view frame) {
     int depth = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < frame.size(); ++i) {
         const char c = frame[i];
-        if (c == '<' || c == '{') {
+        const bool nestedParen =
+            c == '(' && (depth > 0 || frame.substr(0, i).ends_with("decltype"));
+        if (c == '<' || c == '{' || nestedParen) {
             ++depth;
-        } else if ((c == '>' || c == '}') && depth > 0) {
+        } else if ((c == '>' || c == '}' || c == ')') && depth > 0) {
             --depth;
         } else if (depth == 0 && c == ' ') {
             start = i + 1;
