@@ -26,8 +26,14 @@ ffmpeg::Codec openDecoder(const AVStream& stream) {
     }
     context->pkt_timebase = stream.time_base;
     if (codec->type == AVMEDIA_TYPE_VIDEO) {
+#if defined(__SANITIZE_THREAD__)
+        // FFmpeg's own threads hand work over through atomics the thread sanitizer cannot see
+        // in an uninstrumented library; checked builds decode on the worker thread alone.
+        context->thread_count = 1;
+#else
         context->thread_count = 0;
         context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+#endif
     }
     if (int code = avcodec_open2(context.get(), codec, nullptr); code < 0) {
         throw failure("Cannot open the decoder", code);
