@@ -1,0 +1,36 @@
+#include "src/net/HTTPConnectivityTester.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/Errors.h"
+#include "engine/net/BlockingGet.h"
+
+namespace VeskUtils::Net {
+
+HTTPConnectivityTester::HTTPConnectivityTester(std::string url, bool IsAuthorititive)
+    : url_(std::move(url)), _IsAuthorititive(IsAuthorititive) {}
+
+HTTPConnectivityTester::~HTTPConnectivityTester() {
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+engine::Routine HTTPConnectivityTester::DoTest() {
+    thread_ = std::thread([this] { runTest(); });
+    co_yield nullptr;
+}
+
+void HTTPConnectivityTester::runTest() {
+    const auto response = engine::blockingGet(url_, std::chrono::milliseconds(TIMEOUT));
+    if (response.result == engine::WebRequestResult::Success) {
+        result_ = ConnectivityStatus::CONNECTED;
+        TestComplete(*this);
+        return;
+    }
+    engine::Console::error("Test for " + url_ + " failed!");
+    engine::Console::exception(engine::IOError(response.error));
+    result_ = ConnectivityStatus::NOT_CONNECTED;
+    TestComplete(*this);
+}
+
+}  // namespace VeskUtils::Net

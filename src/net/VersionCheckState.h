@@ -1,0 +1,13 @@
+#pragma once
+
+namespace VeskUtils::Net {
+
+enum class VersionCheckState {
+    NOT_CHECKED = 0,
+    CHECKING = 1,
+    ERROR = 2,
+    OK = 3,
+    NEWER_ON_SERVER = 4
+};
+
+}  // namespace VeskUtils::Net
