@@ -20,6 +20,8 @@ class Camera;
 // One quad as it will be drawn: in screen pixels from the lower-left corner.
 struct DrawCommand {
     Ref<Texture> texture;
+    // False for a flat quad; true with an empty `texture` when the texture went away.
+    bool textured = false;
     Rect source;
     std::array<Vector2, 4> corners{};
     Color color;

@@ -25,6 +25,7 @@ void removeFrom(std::vector<T*>& list, T& item, bool keepSlots) {
 DrawCommand commandOf(const DrawItem& item) {
     DrawCommand c;
     c.texture = item.texture;
+    c.textured = static_cast<bool>(item.texture);
     c.source = item.source;
     c.color = item.color;
     c.effect = item.effect;

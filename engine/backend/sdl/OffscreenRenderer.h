@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/backend/sdl/SdlTarget.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Runtime;
+class SdlFrameRenderer;
+
+// Draws frames into an image in memory with SDL's software renderer: screenshots without any
+// display. The same drawing code serves the window.
+class OffscreenRenderer final : public SdlTarget {
+public:
+    OffscreenRenderer(int width, int height);
+    ~OffscreenRenderer() override;
+
+    // Makes a new offscreen renderer the target of the runtime's drawing and sets the screen to
+    // its size. Stays valid while the runtime's render system keeps it.
+    static OffscreenRenderer& attach(Runtime& runtime, int width, int height);
+
+    int width() const noexcept;
+    int height() const noexcept;
+    void render(const RenderFrame& frame) override;
+    Bitmap capture() override;
+    // Writes the last frame as a PNG file; false (with a console error) when it cannot.
+    bool saveScreenshot(const std::filesystem::path& file);
+
+private:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* s) const;
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* r) const;
+    };
+
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    std::unique_ptr<SdlFrameRenderer> frames_;
+};
+
+}  // namespace engine

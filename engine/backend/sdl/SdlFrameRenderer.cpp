@@ -1,0 +1,228 @@
+#include "engine/backend/sdl/SdlFrameRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/render/Effects.h"
+
+namespace engine {
+namespace {
+
+// Effect amounts are uploaded in 32 steps; finer steps would not show.
+constexpr int kEffectSteps = 32;
+// Frames a texture may stay unused before its upload is released.
+constexpr std::int64_t kUnusedFrames = 300;
+
+int effectStep(const DrawCommand& c) {
+    if (c.effect == ShaderEffect::None) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(std::clamp(c.effectAmount, 0.0f, 1.0f) * kEffectSteps));
+}
+
+// How many screen pixels one source pixel covers, the larger of the two directions.
+float screenScale(const DrawCommand& c) {
+    const Vector2 across = c.corners[1] - c.corners[0];
+    const Vector2 up = c.corners[3] - c.corners[0];
+    const float sx = c.source.width > 0 ? across.magnitude() / c.source.width : 1.0f;
+    const float sy = c.source.height > 0 ? up.magnitude() / c.source.height : 1.0f;
+    return std::max(sx, sy);
+}
+
+SDL_Rect sdlRect(Rect r, int frameHeight) {
+    const int x0 = static_cast<int>(std::lround(r.x));
+    const int x1 = static_cast<int>(std::lround(r.xMax()));
+    const int top = frameHeight - static_cast<int>(std::lround(r.yMax()));
+    const int bottom = frameHeight - static_cast<int>(std::lround(r.y));
+    return {x0, top, x1 - x0, bottom - top};
+}
+
+SDL_Color sdlColor(Color c) {
+    const Color32 b = Color32::from(c);
+    return {b.r, b.g, b.b, b.a};
+}
+
+// A quad whose sides are square to each other, as RenderCopyEx draws it: a rectangle around the
+// quad's centre turned by an angle, mirrored or not. SDL's software renderer draws these exactly,
+// unlike general triangles.
+struct TurnedRect {
+    SDL_FRect rect;
+    double degrees;
+    bool mirrored;
+};
+
+std::optional<TurnedRect> turnedRectOf(const DrawCommand& c, int frameHeight) {
+    const auto toSdl = [frameHeight](Vector2 p) {
+        return Vector2{p.x, static_cast<float>(frameHeight) - p.y};
+    };
+    const Vector2 p0 = toSdl(c.corners[0]);
+    const Vector2 a = toSdl(c.corners[1]) - p0;  // along the source's x
+    const Vector2 b = toSdl(c.corners[3]) - p0;  // along the source's y, upwards
+    const float w = a.magnitude();
+    const float h = b.magnitude();
+    if (w < 1e-4f || h < 1e-4f || std::abs(Vector2::dot(a, b)) > 1e-3f * w * h) {
+        return std::nullopt;
+    }
+    // Unturned, the source's x runs along +x and its up along -y (SDL's y points down); the other
+    // handedness is a mirror image.
+    const bool mirrored = a.x * b.y - a.y * b.x > 0;
+    const Vector2 along = mirrored ? -a : a;
+    const Vector2 centre = (p0 + toSdl(c.corners[2])) / 2;
+    return TurnedRect{{centre.x - w / 2, centre.y - h / 2, w, h},
+                      std::atan2(along.y, along.x) * 180.0 / M_PI,
+                      mirrored};
+}
+
+SDL_Rect sourceRect(const DrawCommand& c, int rasterWidth) {
+    const float k = c.texture ? static_cast<float>(rasterWidth) / c.texture->width() : 1.0f;
+    const float textureHeight = c.texture ? static_cast<float>(c.texture->height()) : 1.0f;
+    const Rect s = c.source;
+    const int x0 = static_cast<int>(std::lround(s.x * k));
+    const int x1 = static_cast<int>(std::lround(s.xMax() * k));
+    const int y0 = static_cast<int>(std::lround((textureHeight - s.yMax()) * k));
+    const int y1 = static_cast<int>(std::lround((textureHeight - s.y) * k));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Sheared quads (a rotated parent scaled unevenly) go through SDL's triangles.
+void drawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const DrawCommand& c,
+                   int frameHeight) {
+    const float w = c.texture ? static_cast<float>(c.texture->width()) : 1.0f;
+    const float h = c.texture ? static_cast<float>(c.texture->height()) : 1.0f;
+    const Rect s = c.textured ? c.source : Rect{0, 0, 1, 1};
+    const std::array<SDL_FPoint, 4> uv{{{s.x / w, 1 - s.y / h},
+                                        {s.xMax() / w, 1 - s.y / h},
+                                        {s.xMax() / w, 1 - s.yMax() / h},
+                                        {s.x / w, 1 - s.yMax() / h}}};
+    const SDL_Color color = sdlColor(c.color);
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        vertices[k] = {
+            {c.corners[k].x, static_cast<float>(frameHeight) - c.corners[k].y}, color, uv[k]};
+    }
+    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, vertices.data(), 4, indices.data(), 6);
+}
+
+}  // namespace
+
+SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    const Color32 white{255, 255, 255, 255};
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    SDL_UpdateTexture(white_, nullptr, &white, 4);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+}
+
+SdlFrameRenderer::~SdlFrameRenderer() {
+    for (auto& [key, entry] : cache_) {
+        SDL_DestroyTexture(entry.uploaded);
+    }
+    SDL_DestroyTexture(white_);
+}
+
+SdlFrameRenderer::Upload SdlFrameRenderer::textureFor(const DrawCommand& c) {
+    const Texture* texture = c.texture.get();
+    if (!texture) {
+        return {c.textured ? nullptr : white_, 1};
+    }
+    const Bitmap& raster = texture->rasterFor(screenScale(c));
+    const int step = effectStep(c);
+    Entry& entry = cache_[{texture->id(), raster.width(), step}];
+    entry.lastUsed = frame_;
+    if (entry.uploaded && entry.version == texture->version()) {
+        return {entry.uploaded, raster.width()};
+    }
+    SDL_DestroyTexture(entry.uploaded);
+    entry.uploaded = nullptr;
+    entry.texture = c.texture;
+    entry.version = texture->version();
+    const Bitmap pixels =
+        step == 0 ? raster : applyEffect(raster, c.effect, static_cast<float>(step) / kEffectSteps);
+    SDL_Texture* uploaded =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          pixels.width(), pixels.height());
+    if (!uploaded) {
+        Console::error(std::string("Could not upload a texture: ") + SDL_GetError());
+        return {nullptr, 0};
+    }
+    SDL_UpdateTexture(uploaded, nullptr, pixels.pixels().data(), pixels.width() * 4);
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(uploaded, texture->filterMode() == FilterMode::Point
+                                          ? SDL_ScaleModeNearest
+                                          : SDL_ScaleModeLinear);
+    entry.uploaded = uploaded;
+    return {uploaded, raster.width()};
+}
+
+void SdlFrameRenderer::drawCommand(const DrawCommand& c, int frameHeight) {
+    const Upload upload = textureFor(c);
+    if (!upload.texture) {
+        return;
+    }
+    const SDL_Color color = sdlColor(c.color);
+    SDL_SetTextureColorMod(upload.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(upload.texture, color.a);
+    const auto turned = turnedRectOf(c, frameHeight);
+    if (!turned) {
+        drawTriangles(renderer_, upload.texture, c, frameHeight);
+        return;
+    }
+    const SDL_Rect source = c.textured ? sourceRect(c, upload.rasterWidth) : SDL_Rect{0, 0, 1, 1};
+    SDL_RenderCopyExF(renderer_, upload.texture, &source, &turned->rect, turned->degrees, nullptr,
+                      turned->mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlFrameRenderer::drawCommands(const std::vector<DrawCommand>& commands, int frameHeight) {
+    for (const DrawCommand& c : commands) {
+        drawCommand(c, frameHeight);
+    }
+}
+
+void SdlFrameRenderer::draw(const RenderFrame& frame) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const CameraPass& pass : frame.passes) {
+        const SDL_Rect clip = sdlRect(pass.viewport, frame.height);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        if (pass.clear) {
+            const Color32 c = Color32::from(*pass.clear);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+            SDL_RenderFillRect(renderer_, &clip);
+        }
+        drawCommands(pass.commands, frame.height);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawCommands(frame.overlay, frame.height);
+    forgetUnused();
+}
+
+void SdlFrameRenderer::forgetUnused() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (!it->second.texture || frame_ - it->second.lastUsed > kUnusedFrames) {
+            SDL_DestroyTexture(it->second.uploaded);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Bitmap SdlFrameRenderer::read(int width, int height) const {
+    Bitmap image(width, height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
+                             width * 4) != 0) {
+        Console::error(std::string("Could not read the drawn frame: ") + SDL_GetError());
+    }
+    return image;
+}
+
+}  // namespace engine

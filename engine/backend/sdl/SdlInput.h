@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/input/KeyCode.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class InputSystem;
+
+// The engine's key for an SDL key; None for keys the engine does not know. The Android back key
+// reports as Escape.
+KeyCode keyCodeOf(std::int32_t sdlKey);
+
+// Hands one SDL event to the input state as the engine's input events, with positions in pixels
+// from the lower-left corner of a screen `screenHeight` pixels high. Other events are ignored.
+void postInput(const SDL_Event& event, InputSystem& input, int screenWidth, int screenHeight);
+
+}  // namespace engine
