@@ -6,7 +6,8 @@ namespace vesk {
 
 const char* const kUsage =
     "usage: vesk [--headless] [--content DIR] [--data-dir DIR] [--documents-dir DIR]\n"
-    "            [--appdata-dir DIR] [--run-seconds S] [--first-scene NAME] [ARG...]\n";
+    "            [--appdata-dir DIR] [--run-seconds S] [--first-scene NAME]\n"
+    "            [--screenshot-dir DIR] [--screenshot-every S] [ARG...]\n";
 
 namespace {
 
@@ -51,9 +52,19 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.runSeconds = secondsOf(a, valueOf(args, i));
         } else if (a == "--first-scene") {
             o.firstScene = valueOf(args, i);
+        } else if (a == "--screenshot-dir") {
+            o.screenshotDir = valueOf(args, i);
+        } else if (a == "--screenshot-every") {
+            o.screenshotEvery = secondsOf(a, valueOf(args, i));
+            if (*o.screenshotEvery <= 0) {
+                throw std::invalid_argument(a + " takes a number of seconds above 0");
+            }
         } else {
             o.passThrough.push_back(a);
         }
+    }
+    if (o.screenshotEvery && !o.screenshotDir) {
+        throw std::invalid_argument("--screenshot-every needs --screenshot-dir");
     }
     return o;
 }

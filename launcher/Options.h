@@ -15,6 +15,9 @@ struct Options {
     std::optional<std::string> appDataDir;
     std::optional<double> runSeconds;
     std::optional<std::string> firstScene;
+    // Screenshots into this folder every `screenshotEvery` seconds (1 unless given).
+    std::optional<std::string> screenshotDir;
+    std::optional<double> screenshotEvery;
     std::vector<std::string> passThrough;
 };
 

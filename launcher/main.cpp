@@ -1,11 +1,16 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/backend/sdl/ScreenshotRecorder.h"
+#include "engine/backend/sdl/WindowDriver.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/Template.h"
 #include "launcher/Options.h"
 #include "src/app/ProductSettings.h"
@@ -35,12 +40,39 @@ std::string firstScene(const vesk::Options& o) {
     return launch.at("firstScene").get<std::string>();
 }
 
+void recordScreenshots(const vesk::Options& o, engine::Runtime& runtime) {
+    if (o.screenshotDir) {
+        runtime.addSystem(std::make_unique<engine::ScreenshotRecorder>(
+            *o.screenshotDir, o.screenshotEvery.value_or(1.0)));
+    }
+}
+
+bool keepRunning(const vesk::Options& o, engine::Runtime& runtime) {
+    return !runtime.quitRequested() && (!o.runSeconds || runtime.time().time < *o.runSeconds);
+}
+
+// On the virtual clock; screenshots come from an offscreen image of the window's default size.
 int runHeadless(const vesk::Options& o) {
     engine::HeadlessDriver driver;
     engine::Runtime& runtime = driver.runtime();
+    if (o.screenshotDir) {
+        const engine::Window::Options window;
+        engine::OffscreenRenderer::attach(runtime, window.width, window.height);
+        recordScreenshots(o, runtime);
+    }
     runtime.scenes().loadScene(firstScene(o));
-    while (!runtime.quitRequested() && (!o.runSeconds || runtime.time().time < *o.runSeconds)) {
+    while (keepRunning(o, runtime)) {
         runtime.step();
+    }
+    return 0;
+}
+
+int runInWindow(const vesk::Options& o) {
+    engine::WindowDriver driver;
+    engine::Runtime& runtime = driver.runtime();
+    recordScreenshots(o, runtime);
+    runtime.scenes().loadScene(firstScene(o));
+    while (keepRunning(o, runtime) && driver.step()) {
     }
     return 0;
 }
@@ -60,7 +92,8 @@ int main(int argc, char** argv) {
         engine::CommandLine::set(options.passThrough);
         // A build without usable product settings stops here, not at the first request.
         VeskUtils::ProductSettings::get();
-        return runHeadless(options);
+        engine::registerRenderComponents();
+        return options.headless ? runHeadless(options) : runInWindow(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vesk: %s\n", e.what());
         return 1;
