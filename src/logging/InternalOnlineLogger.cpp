@@ -15,6 +15,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "src/logging/BatchBody.h"
+#include "src/net/CertHandlerManager.h"
 
 namespace VeskUtils::Common::Logging {
 namespace {
@@ -176,6 +177,7 @@ void InternalOnlineLogger::onApplicationQuit() {
 engine::Routine InternalOnlineLogger::EnableCheck() {
     auto request = engine::WebRequest::get(_settings.webSite + kSwitchPath);
     request->setTimeout(kRequestTimeout);
+    Net::CertHandlerManager::ApplyCertHandler(*request);
     request->send();
     co_yield request;
     if (request->result() == engine::WebRequestResult::Success && trimmed(request->text()) == "1") {
@@ -210,6 +212,7 @@ engine::Routine InternalOnlineLogger::Send() {
         batchBody(LogDataContainer{std::move(batch)}, _crypto, _settings.signatureSecret),
         "text/plain");
     request->setTimeout(kRequestTimeout);
+    Net::CertHandlerManager::ApplyCertHandler(*request);
     request->send();
     co_yield request;
 }
