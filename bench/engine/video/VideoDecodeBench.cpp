@@ -1,0 +1,127 @@
+// Decoding a 1080p H.264 clip headless, beside FFmpeg's own command line on the same file:
+//   build/default/bench/engine/video/engine_video_bench
+// The clip (five seconds at 30 frames a second, with an AAC tone) is made with ffmpeg into a
+// temporary folder when the benchmark starts and removed at the end.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/core/SceneObject.h"
+#include "engine/video/VideoPlayer.h"
+
+namespace {
+
+constexpr double kClipSeconds = 5;
+constexpr int kClipFps = 30;
+
+void run(const std::string& command) {
+    if (std::system(command.c_str()) != 0) {
+        throw std::runtime_error("failed: " + command);
+    }
+}
+
+class Clip {
+public:
+    Clip() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vesk-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        folder_ = pattern;
+        file_ = folder_ / "clip1080.mp4";
+        run("ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=1920x1080:"
+            "rate=" +
+            std::to_string(kClipFps) + ":duration=" + std::to_string(kClipSeconds) +
+            " -f lavfi -i sine=frequency=440:sample_rate=48000:duration=" +
+            std::to_string(kClipSeconds) +
+            " -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -shortest '" +
+            file_.string() + "'");
+    }
+    ~Clip() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+};
+
+const Clip& clip() {
+    static const Clip made;
+    return made;
+}
+
+std::string ffmpegNullCommand() {
+    return "ffmpeg -nostdin -hide_banner -loglevel error -i '" + clip().file().string() +
+           "' -f null -";
+}
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The command line's time on this file, the median of three runs, measured once.
+double ffmpegSeconds() {
+    static const double seconds = [] {
+        std::vector<double> runs;
+        for (int i = 0; i < 3; ++i) {
+            runs.push_back(secondsOf([] { run(ffmpegNullCommand()); }));
+        }
+        std::sort(runs.begin(), runs.end());
+        return runs[1];
+    }();
+    return seconds;
+}
+
+void playToTheEnd() {
+    engine::HeadlessDriver driver(1.0 / kClipFps);
+    auto& player = engine::SceneObject::create("Screen").addComponent<engine::VideoPlayer>();
+    bool finished = false;
+    player.events.add(
+        [&](engine::VideoPlayer&, engine::VideoEventType type, engine::VideoErrorCode) {
+            if (type == engine::VideoEventType::Error) {
+                throw std::runtime_error("the clip did not play");
+            }
+            finished = finished || type == engine::VideoEventType::FinishedPlaying;
+        });
+    player.open(engine::VideoLocation::AbsolutePath, clip().file().string());
+    driver.runUntil([&] { return finished; }, 10 * kClipFps * static_cast<int>(kClipSeconds));
+    benchmark::DoNotOptimize(player.frame().pixels.data());
+}
+
+void BM_VideoPlayerHeadless1080p(benchmark::State& state) {
+    const double reference = ffmpegSeconds();
+    double total = 0;
+    for (auto _ : state) {
+        total += secondsOf(playToTheEnd);
+    }
+    const double each = total / static_cast<double>(state.iterations());
+    state.counters["fps"] = kClipSeconds * kClipFps / each;
+    state.counters["ffmpeg_s"] = reference;
+    state.counters["x_ffmpeg"] = each / reference;
+}
+BENCHMARK(BM_VideoPlayerHeadless1080p)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_FfmpegNullOutput1080p(benchmark::State& state) {
+    const std::string command = ffmpegNullCommand();
+    for (auto _ : state) {
+        run(command);
+    }
+    state.counters["fps"] = benchmark::Counter(kClipSeconds * kClipFps * state.iterations(),
+                                               benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FfmpegNullOutput1080p)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace

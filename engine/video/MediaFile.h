@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/video/FfmpegHandles.h"
+
+namespace engine {
+
+// A video file opened for decoding: its container, the decoder of its picture and, when it has
+// one, of its sound. Times are seconds from the start of the file's timeline.
+class MediaFile {
+public:
+    // Throws IOError when the file cannot be opened, is no media file or has no picture.
+    explicit MediaFile(const std::filesystem::path& file);
+
+    AVCodecContext& picture() const noexcept { return *picture_; }
+    AVCodecContext* sound() const noexcept { return sound_.get(); }
+    bool isPicture(const AVPacket& packet) const noexcept;
+    bool isSound(const AVPacket& packet) const noexcept;
+
+    double duration() const noexcept { return duration_; }
+    double frameDuration() const noexcept { return frameDuration_; }
+    // When a decoded frame of the picture or of the sound is due.
+    double pictureTime(const AVFrame& frame) const;
+    double soundTime(const AVFrame& frame) const;
+
+    // The next packet; false at the end or where the rest cannot be read.
+    bool read(AVPacket& packet);
+    // Moves to the key frame at or before the time and empties both decoders.
+    void seek(double seconds);
+
+private:
+    double secondsOf(const AVStream& stream, std::int64_t timestamp) const;
+
+    ffmpeg::Format format_;
+    AVStream* pictureStream_ = nullptr;
+    AVStream* soundStream_ = nullptr;
+    ffmpeg::Codec picture_;
+    ffmpeg::Codec sound_;
+    double origin_ = 0;
+    double duration_ = 0;
+    double frameDuration_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/video/FfmpegHandles.h"
+#include "engine/video/VideoFrame.h"
+
+namespace engine {
+
+// Turns decoded pictures of any pixel format into RGBA frames of the same size.
+class PictureConverter {
+public:
+    // Reuses the frame's pixel buffer when it is large enough already.
+    void convert(const AVFrame& picture, VideoFrame& into);
+
+private:
+    ffmpeg::Scaler scaler_;
+};
+
+}  // namespace engine
