@@ -13,10 +13,12 @@ void PictureConverter::convert(const AVFrame& picture, VideoFrame& into) {
     if (!scaler_) {
         throw FormatError("The picture's pixel format cannot be converted.");
     }
-    into.width = picture.width;
-    into.height = picture.height;
-    into.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height * 4);
-    std::uint8_t* const planes[1] = {into.pixels.data()};
+    if (into.picture.width() != picture.width || into.picture.height() != picture.height ||
+        into.picture.empty()) {
+        into.picture = Bitmap(picture.width, picture.height);
+    }
+    static_assert(sizeof(Color32) == 4);
+    std::uint8_t* const planes[1] = {reinterpret_cast<std::uint8_t*>(into.picture.pixels().data())};
     const int strides[1] = {picture.width * 4};
     sws_scale(scaler_.get(), picture.data, picture.linesize, 0, picture.height, planes, strides);
 }

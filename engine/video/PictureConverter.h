@@ -8,7 +8,7 @@ namespace engine {
 // Turns decoded pictures of any pixel format into RGBA frames of the same size.
 class PictureConverter {
 public:
-    // Reuses the frame's pixel buffer when it is large enough already.
+    // Reuses the frame's picture when it has the size already.
     void convert(const AVFrame& picture, VideoFrame& into);
 
 private:

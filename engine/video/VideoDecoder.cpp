@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kPicturesAhead = 6;
 constexpr double kSoundAheadSeconds = 1.0;
-constexpr std::size_t kSpareBuffers = 4;
+constexpr std::size_t kSparePictures = 4;
 // Times closer than this are the same time: frame times and clocks are sums of fractions.
 constexpr double kSameTime = 1e-6;
 
@@ -98,8 +98,8 @@ bool VideoDecoder::takePicture(double time, bool wait, VideoFrame& current) {
     for (;;) {
         while (!pictures_.empty() && pictures_.front().time <= time + kSameTime) {
             std::swap(current, pictures_.front());
-            if (spareBuffers_.size() < kSpareBuffers) {
-                spareBuffers_.push_back(std::move(pictures_.front().pixels));
+            if (sparePictures_.size() < kSparePictures && !pictures_.front().picture.empty()) {
+                sparePictures_.push_back(std::move(pictures_.front().picture));
             }
             pictures_.pop_front();
             changed = true;
@@ -313,9 +313,9 @@ void VideoDecoder::pushPicture(AVFrame& picture, std::uint64_t serial) {
     VideoFrame frame;
     {
         std::lock_guard lock(mutex_);
-        if (!spareBuffers_.empty()) {
-            frame.pixels = std::move(spareBuffers_.back());
-            spareBuffers_.pop_back();
+        if (!sparePictures_.empty()) {
+            frame.picture = std::move(sparePictures_.back());
+            sparePictures_.pop_back();
         }
     }
     work_->picture.convert(picture, frame);

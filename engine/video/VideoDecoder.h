@@ -98,7 +98,7 @@ private:
     std::optional<double> seekTo_;
     std::uint64_t serial_ = 0;
     std::deque<VideoFrame> pictures_;
-    std::vector<std::vector<std::uint8_t>> spareBuffers_;
+    std::vector<Bitmap> sparePictures_;
     std::deque<float> sound_;
     bool picturesDecoded_ = false;
     bool soundDecoded_ = false;

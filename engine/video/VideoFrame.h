@@ -1,15 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
-// One decoded picture: RGBA, 8 bits a channel, rows from the top, and when it is shown.
+// One decoded picture, RGBA with rows from the top, and when it is shown.
 struct VideoFrame {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
+    Bitmap picture;
     double time = 0;  // seconds from the start of the video
 };
 

@@ -93,7 +93,7 @@ void VideoPlayer::release() {
     duration_ = 0;
     frameDuration_ = 0;
     frame_ = {};
-    ++frameVersion_;
+    texture_.reset();
 }
 
 void VideoPlayer::play() {
@@ -250,10 +250,19 @@ void VideoPlayer::presentPictures() {
     if (!decoder_->takePicture(clock_, !mixer().realtime(), frame_)) {
         return;
     }
-    ++frameVersion_;
+    show(std::move(frame_.picture));
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         raise(VideoEventType::FirstFrameReady);
+    }
+}
+
+void VideoPlayer::show(Bitmap picture) {
+    if (texture_) {
+        texture_->setPixels(std::move(picture));
+    } else {
+        texture_ = std::make_unique<Texture>(std::filesystem::path(path_).stem().string(),
+                                             std::move(picture));
     }
 }
 

@@ -10,6 +10,8 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/video/VideoEvents.h"
 #include "engine/video/VideoFrame.h"
@@ -29,7 +31,7 @@ inline std::span<const EnumName<VideoLocation>> enumNames(VideoLocation) {
     return names;
 }
 
-// Plays a video file: the picture into frame(), the sound through the audio mixer, the picture
+// Plays a video file: the picture into texture(), the sound through the audio mixer, the picture
 // following the sound's clock (game time when there is no sound). Opening and decoding run on a
 // worker thread; what it has made is collected once per frame, when the events are raised too.
 class VideoPlayer : public Component {
@@ -63,9 +65,9 @@ public:
     bool loop() const noexcept { return loop_; }
     void setLoop(bool loop) { loop_ = loop; }
 
-    // The picture on show; frameVersion() grows with every new one.
-    const VideoFrame& frame() const noexcept { return frame_; }
-    std::uint64_t frameVersion() const noexcept { return frameVersion_; }
+    // The picture on show, from the first picture until the video is closed; its version grows
+    // with every new picture.
+    Ref<Texture> texture() const noexcept { return texture_.get(); }
     VideoErrorCode lastError() const noexcept { return lastError_; }
 
     // Every state change, with the error code for Error (None otherwise).
@@ -83,6 +85,7 @@ private:
     bool finishOpening();
     void advanceClock();
     void presentPictures();
+    void show(Bitmap picture);
     bool reachedEnd() const;
     void finish();
     void fail(VideoErrorCode code, const std::string& text);
@@ -113,8 +116,8 @@ private:
     double clock_ = 0;
     double duration_ = 0;
     double frameDuration_ = 0;
-    VideoFrame frame_;
-    std::uint64_t frameVersion_ = 0;
+    VideoFrame frame_;  // its picture moves on into the texture
+    std::unique_ptr<Texture> texture_;
     VideoErrorCode lastError_ = VideoErrorCode::None;
 };
 

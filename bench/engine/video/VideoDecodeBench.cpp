@@ -4,10 +4,10 @@
 // temporary folder when the benchmark starts and removed at the end.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -72,19 +72,6 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The command line's time on this file, the median of three runs, measured once.
-double ffmpegSeconds() {
-    static const double seconds = [] {
-        std::vector<double> runs;
-        for (int i = 0; i < 3; ++i) {
-            runs.push_back(secondsOf([] { run(ffmpegNullCommand()); }));
-        }
-        std::sort(runs.begin(), runs.end());
-        return runs[1];
-    }();
-    return seconds;
-}
-
 void playToTheEnd() {
     engine::HeadlessDriver driver(1.0 / kClipFps);
     auto& player = engine::SceneObject::create("Screen").addComponent<engine::VideoPlayer>();
@@ -98,21 +85,30 @@ void playToTheEnd() {
         });
     player.open(engine::VideoLocation::AbsolutePath, clip().file().string());
     driver.runUntil([&] { return finished; }, 10 * kClipFps * static_cast<int>(kClipSeconds));
-    benchmark::DoNotOptimize(player.frame().pixels.data());
+    benchmark::DoNotOptimize(player.texture()->version());
 }
 
-void BM_VideoPlayerHeadless1080p(benchmark::State& state) {
-    const double reference = ffmpegSeconds();
-    double total = 0;
+// Each iteration plays the clip, then runs the command line on it, so that both see the same
+// machine; the time is the player's, x_ffmpeg its share of the command line's.
+void BM_VideoPlayerBesideFfmpeg1080p(benchmark::State& state) {
+    const std::string command = ffmpegNullCommand();
+    double player = 0;
+    double ffmpeg = 0;
     for (auto _ : state) {
-        total += secondsOf(playToTheEnd);
+        const double played = secondsOf(playToTheEnd);
+        state.SetIterationTime(played);
+        player += played;
+        ffmpeg += secondsOf([&] { run(command); });
     }
-    const double each = total / static_cast<double>(state.iterations());
-    state.counters["fps"] = kClipSeconds * kClipFps / each;
-    state.counters["ffmpeg_s"] = reference;
-    state.counters["x_ffmpeg"] = each / reference;
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["fps"] = kClipSeconds * kClipFps * iterations / player;
+    state.counters["ffmpeg_ms"] = 1000 * ffmpeg / iterations;
+    state.counters["x_ffmpeg"] = player / ffmpeg;
 }
-BENCHMARK(BM_VideoPlayerHeadless1080p)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_VideoPlayerBesideFfmpeg1080p)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 void BM_FfmpegNullOutput1080p(benchmark::State& state) {
     const std::string command = ffmpegNullCommand();

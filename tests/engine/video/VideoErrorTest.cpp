@@ -106,8 +106,8 @@ TEST(BrokenVideo, CutOffVideoPlaysWhatItHasAndFinishes) {
     stage.player->open(VideoLocation::AbsolutePath, file.string());
     ASSERT_TRUE(stage.runUntilEvent(VideoEventType::FinishedPlaying, 300));
     EXPECT_FALSE(stage.hasEvent(VideoEventType::Error));
-    EXPECT_GE(vesk::test::frameIndex(stage.player->frame()), 1);
-    EXPECT_LT(vesk::test::frameIndex(stage.player->frame()), 29);
+    EXPECT_GE(vesk::test::frameIndex(*stage.player), 1);
+    EXPECT_LT(vesk::test::frameIndex(*stage.player), 29);
 }
 
 }  // namespace

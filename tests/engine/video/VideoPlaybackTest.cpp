@@ -43,8 +43,7 @@ TEST_P(VideoPlaysToItsEnd, WithTheFourEventsInOrderAndThePictureInStep) {
         // The picture on show is the one due at the clock, and the clock is the game time
         // played (which, with sound, is the sound heard).
         ASSERT_NEAR(stage.player->currentTime(), elapsed, 1e-4);
-        ASSERT_EQ(frameIndex(stage.player->frame()),
-                  static_cast<int>(std::floor(elapsed * c.fps + 1e-6)));
+        ASSERT_EQ(frameIndex(*stage.player), static_cast<int>(std::floor(elapsed * c.fps + 1e-6)));
         heard = heard || vesk::test::peak(stage.lastSound()) > 0.05f;
     }
     EXPECT_EQ(stage.events, (std::vector<VideoEventType>{
@@ -52,8 +51,11 @@ TEST_P(VideoPlaysToItsEnd, WithTheFourEventsInOrderAndThePictureInStep) {
                                 VideoEventType::FirstFrameReady, VideoEventType::FinishedPlaying}));
     EXPECT_NEAR(stage.now() - started, c.duration, 1.0 / 60 + 1e-6);
     EXPECT_FALSE(stage.player->isPlaying());
-    EXPECT_EQ(frameIndex(stage.player->frame()), static_cast<int>(c.duration * c.fps) - 1);
+    EXPECT_EQ(frameIndex(*stage.player), static_cast<int>(c.duration * c.fps) - 1);
     EXPECT_EQ(heard, c.sound);
+    ASSERT_TRUE(stage.player->texture());
+    EXPECT_EQ(stage.player->texture()->width(), 64);
+    EXPECT_EQ(stage.player->texture()->height(), 48);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +88,7 @@ TEST_P(VideoSeek, LandsWithinOneFrame) {
     stage.player->seek(c.target);
     EXPECT_NEAR(stage.player->currentTime(), std::clamp(c.target, 0.0, 2.0), 1e-9);
     stage.driver().step();
-    EXPECT_EQ(frameIndex(stage.player->frame()), c.frame);
+    EXPECT_EQ(frameIndex(*stage.player), c.frame);
     const double expected = std::clamp(c.target, 0.0, 2.0) + (c.playing ? 1.0 / 60 : 0);
     EXPECT_NEAR(stage.player->currentTime(), std::min(expected, 2.0), 1.0 / 15);
 }
@@ -116,15 +118,17 @@ TEST(VideoPlayer, PauseHoldsPictureAndTimeAndPlayGoesOn) {
     stage.player->open(VideoLocation::RelativeToStreamingAssets, "counter_2s_15fps_tone.mp4");
     stage.driver().step(31);  // opening frame + 30 frames: 0.5 s
     stage.player->pause();
+    const auto version = stage.player->texture()->version();
     stage.driver().step(30);
+    EXPECT_EQ(stage.player->texture()->version(), version);
     EXPECT_FALSE(stage.player->isPlaying());
     EXPECT_NEAR(stage.player->currentTime(), 0.5, 1e-4);
-    EXPECT_EQ(frameIndex(stage.player->frame()), 7);
+    EXPECT_EQ(frameIndex(*stage.player), 7);
     EXPECT_EQ(vesk::test::peak(stage.lastSound()), 0.0f);
     stage.player->play();
     stage.driver().step(30);
     EXPECT_NEAR(stage.player->currentTime(), 1.0, 1e-4);
-    EXPECT_EQ(frameIndex(stage.player->frame()), 15);
+    EXPECT_EQ(frameIndex(*stage.player), 15);
 }
 
 TEST(VideoPlayer, WithoutAutoPlayItShowsTheFirstFrameAndWaitsForPlay) {
@@ -136,7 +140,7 @@ TEST(VideoPlayer, WithoutAutoPlayItShowsTheFirstFrameAndWaitsForPlay) {
                                                          VideoEventType::FirstFrameReady}));
     EXPECT_TRUE(stage.player->isReady());
     EXPECT_FALSE(stage.player->isPlaying());
-    EXPECT_EQ(frameIndex(stage.player->frame()), 0);
+    EXPECT_EQ(frameIndex(*stage.player), 0);
     EXPECT_EQ(stage.player->currentTime(), 0.0);
     stage.player->play();
     EXPECT_EQ(stage.events.back(), VideoEventType::Started);
@@ -159,7 +163,7 @@ TEST(VideoPlayer, StopRewindsAndPlayAfterTheEndStartsAgain) {
     stage.driver().step();
     EXPECT_FALSE(stage.player->isPlaying());
     EXPECT_EQ(stage.player->currentTime(), 0.0);
-    EXPECT_EQ(frameIndex(stage.player->frame()), 0);
+    EXPECT_EQ(frameIndex(*stage.player), 0);
 
     stage.player->play();
     ASSERT_TRUE(stage.runUntilEvent(VideoEventType::FinishedPlaying, 100));
@@ -168,7 +172,7 @@ TEST(VideoPlayer, StopRewindsAndPlayAfterTheEndStartsAgain) {
     stage.driver().step(3);
     EXPECT_EQ(stage.events, std::vector<VideoEventType>{VideoEventType::Started});
     EXPECT_TRUE(stage.player->isPlaying());
-    EXPECT_EQ(frameIndex(stage.player->frame()), 0);
+    EXPECT_EQ(frameIndex(*stage.player), 0);
 }
 
 TEST(VideoPlayer, LoopingVideoReportsEachLoopPointAndPlaysOn) {
@@ -180,7 +184,7 @@ TEST(VideoPlayer, LoopingVideoReportsEachLoopPointAndPlaysOn) {
               2);
     EXPECT_TRUE(stage.player->isPlaying());
     EXPECT_NEAR(stage.player->currentTime(), 0.5, 1.0 / 60 + 1e-6);
-    EXPECT_EQ(frameIndex(stage.player->frame()), 5);
+    EXPECT_EQ(frameIndex(*stage.player), 5);
 }
 
 TEST(VideoPlayer, SoundTrackGoesThroughTheMixerAtThePlayersVolume) {
@@ -210,7 +214,7 @@ TEST(VideoPlayer, CloseReleasesEverythingAndRaisesNothingMore) {
     EXPECT_EQ(stage.events.size(), seen);
     EXPECT_FALSE(stage.player->isReady());
     EXPECT_FALSE(stage.player->isPlaying());
-    EXPECT_TRUE(stage.player->frame().pixels.empty());
+    EXPECT_FALSE(stage.player->texture());
     EXPECT_EQ(vesk::test::peak(stage.lastSound()), 0.0f);
 }
 
@@ -259,7 +263,7 @@ TEST(VideoPlayer, OnARealtimeDeviceItShowsWhatIsDecodedWithoutWaiting) {
     EXPECT_EQ(stage.events, (std::vector<VideoEventType>{
                                 VideoEventType::ReadyToPlay, VideoEventType::Started,
                                 VideoEventType::FirstFrameReady, VideoEventType::FinishedPlaying}));
-    EXPECT_EQ(frameIndex(stage.player->frame()), 9);
+    EXPECT_EQ(frameIndex(*stage.player), 9);
 }
 
 }  // namespace

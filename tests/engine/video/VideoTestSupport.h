@@ -36,12 +36,13 @@ inline std::filesystem::path videoData(const std::string& file) {
     return std::filesystem::path(root ? root : ".") / "tests" / "data" / "video" / file;
 }
 
-// Which frame of a test clip a picture is, -1 for none.
-inline int frameIndex(const engine::VideoFrame& frame) {
-    if (frame.pixels.empty()) {
+// Which frame of a test clip a player shows, -1 for none.
+inline int frameIndex(const engine::VideoPlayer& player) {
+    const engine::Texture* texture = player.texture().get();
+    if (!texture) {
         return -1;
     }
-    return static_cast<int>(std::lround(frame.pixels[0] * 219.0 / (255.0 * 6.0)));
+    return static_cast<int>(std::lround(texture->bitmap().pixel(0, 0).r * 219.0 / (255.0 * 6.0)));
 }
 
 // A headless run with a content folder whose streaming assets hold the test clips, and one video
