@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SteadyClock.h"
 #include "engine/input/InputSystem.h"
@@ -21,6 +23,10 @@ WindowDriver::WindowDriver(const Window::Options& options) {
     runtime_->scenes().setSource(std::make_shared<SceneFiles>(Paths::content() / "scenes"));
     TemplateLibrary::instance().setFolder(Paths::content() / "prefabs");
     window_ = &runtime_->system<RenderSystem>().setTarget(std::make_unique<Window>(options));
+    // Without a sound card the mixer stays on the null device and sound follows game time.
+    if (auto speakers = SdlAudioDevice::open()) {
+        runtime_->system<AudioMixer>().setDevice(std::move(speakers));
+    }
 }
 
 WindowDriver::~WindowDriver() {
