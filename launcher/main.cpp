@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/RegisterAudioComponents.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/ScreenshotRecorder.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/Template.h"
+#include "engine/video/RegisterVideoComponents.h"
 #include "launcher/Options.h"
 #include "src/app/ProductSettings.h"
 
@@ -93,6 +95,8 @@ int main(int argc, char** argv) {
         // A build without usable product settings stops here, not at the first request.
         VeskUtils::ProductSettings::get();
         engine::registerRenderComponents();
+        engine::registerAudioComponents();
+        engine::registerVideoComponents();
         return options.headless ? runHeadless(options) : runInWindow(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vesk: %s\n", e.what());
