@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <memory>
 
 #include "engine/core/Console.h"
+#include "engine/render/SurfaceBitmap.h"
 
 namespace engine {
 namespace {
@@ -20,33 +20,14 @@ SDL_RWops* readFrom(std::string_view bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-std::optional<Bitmap> toBitmap(SDL_Surface* loaded) {
-    Surface original(loaded);
-    if (!original) {
-        return std::nullopt;
-    }
-    Surface rgba(SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
-        return std::nullopt;
-    }
-    Bitmap image(rgba->w, rgba->h);
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.pixels().data() + static_cast<std::size_t>(y) * rgba->w,
-                    source + static_cast<std::size_t>(y) * rgba->pitch, rowBytes);
-    }
-    return image;
-}
-
 }  // namespace
 
 std::optional<Bitmap> decodeImage(std::string_view bytes) {
-    return toBitmap(IMG_Load_RW(readFrom(bytes), 1));
+    return takeSurfacePixels(IMG_Load_RW(readFrom(bytes), 1));
 }
 
 std::optional<Bitmap> rasteriseSvg(std::string_view svg, int width, int height) {
-    return toBitmap(IMG_LoadSizedSVG_RW(readFrom(svg), width, height));
+    return takeSurfacePixels(IMG_LoadSizedSVG_RW(readFrom(svg), width, height));
 }
 
 bool savePng(const Bitmap& image, const std::filesystem::path& file) {

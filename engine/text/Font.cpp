@@ -1,0 +1,149 @@
+#include "engine/text/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Console.h"
+#include "engine/core/Errors.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/SurfaceBitmap.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLargestSize = 1024;
+
+void ensureTtf() {
+    static const bool started = TTF_Init() == 0;
+    if (!started) {
+        throw InvalidOperationError(std::string("Text rendering could not start: ") +
+                                    TTF_GetError());
+    }
+}
+
+std::optional<std::filesystem::path> fontFile(std::string_view path) {
+    if (const auto description = Resources::find(path, {".font.json"})) {
+        try {
+            const Json json = Json::parse(readFile(*description).value_or(""));
+            return description->parent_path() / json.at("file").get<std::string>();
+        } catch (const Json::exception& e) {
+            Console::error("The font " + description->string() + " could not be read: " + e.what());
+            return std::nullopt;
+        }
+    }
+    return Resources::find(path, {".ttf", ".otf"});
+}
+
+std::map<std::filesystem::path, std::unique_ptr<Font>>& loadedFonts() {
+    static std::map<std::filesystem::path, std::unique_ptr<Font>> fonts;
+    return fonts;
+}
+
+}  // namespace
+
+// One opened face per pixel size.
+struct Font::Faces {
+    std::map<int, TTF_Font*> bySize;
+
+    TTF_Font* at(const std::string& bytes, int pixelSize) {
+        pixelSize = std::clamp(pixelSize, 1, kLargestSize);
+        auto& face = bySize[pixelSize];
+        if (!face) {
+            face = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
+                                  1, pixelSize);
+        }
+        return face;
+    }
+
+    ~Faces() {
+        for (auto& [size, face] : bySize) {
+            TTF_CloseFont(face);
+        }
+    }
+};
+
+Font::Font(std::string name, std::string fileBytes)
+    : name_(std::move(name)), bytes_(std::move(fileBytes)), faces_(std::make_unique<Faces>()) {
+    ensureTtf();
+    TTF_Font* probe =
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, 16);
+    if (!probe) {
+        throw FormatError("The font '" + name_ + "' could not be read: " + TTF_GetError());
+    }
+    faces_->bySize[16] = probe;
+}
+
+Font::~Font() = default;
+
+Ref<Font> Font::load(std::string_view path) {
+    const auto file = fontFile(path);
+    if (!file) {
+        return nullptr;
+    }
+    auto& slot = loadedFonts()[*file];
+    if (!slot) {
+        const auto bytes = readFile(*file);
+        try {
+            slot = std::make_unique<Font>(std::filesystem::path(path).filename().string(),
+                                          bytes.value_or(""));
+        } catch (const std::exception& e) {
+            Console::error(e.what());
+            loadedFonts().erase(*file);
+            return nullptr;
+        }
+    }
+    return slot.get();
+}
+
+void Font::unloadAll() {
+    loadedFonts().clear();
+}
+
+int Font::lineSkip(int pixelSize) {
+    return TTF_FontLineSkip(faces_->at(bytes_, pixelSize));
+}
+
+int Font::lineHeight(int pixelSize) {
+    return TTF_FontHeight(faces_->at(bytes_, pixelSize));
+}
+
+int Font::width(std::string_view utf8, int pixelSize) {
+    if (utf8.empty()) {
+        return 0;
+    }
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(faces_->at(bytes_, pixelSize), std::string(utf8).c_str(), &w, &h);
+    return w;
+}
+
+std::optional<Bitmap> Font::render(std::string_view utf8, int pixelSize, int outline) {
+    if (utf8.empty()) {
+        return std::nullopt;
+    }
+    TTF_Font* face = faces_->at(bytes_, pixelSize);
+    TTF_SetFontOutline(face, std::max(0, outline));
+    SDL_Surface* drawn =
+        TTF_RenderUTF8_Blended(face, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_SetFontOutline(face, 0);
+    return takeSurfacePixels(drawn);
+}
+
+void FieldCodec<Ref<Font>>::read(const Json& json, Ref<Font>& value, LoadContext& context) {
+    value.reset();
+    if (json.is_null()) {
+        return;
+    }
+    if (!json.is_string()) {
+        context.fail("expected a font resource path");
+    }
+    value = Font::load(json.get<std::string>());
+    if (!value) {
+        context.fail("no font resource '" + json.get<std::string>() + "'");
+    }
+}
+
+}  // namespace engine
