@@ -4,6 +4,9 @@
 #include <execinfo.h>
 
 #include <array>
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
 
 #include "engine/core/TypeName.h"
 
@@ -24,6 +27,22 @@ std::string describeFrame(void* address) {
     return line;
 }
 
+// Naming a frame costs far more than walking the stack, and the same return addresses come back
+// over and over (a logger takes a stack for every record): each address is named once.
+const std::string& frameName(void* address) {
+    static std::shared_mutex mutex;
+    static std::unordered_map<void*, std::string> names;
+    {
+        std::shared_lock lock(mutex);
+        if (const auto found = names.find(address); found != names.end()) {
+            return found->second;
+        }
+    }
+    std::string name = describeFrame(address);
+    std::unique_lock lock(mutex);
+    return names.try_emplace(address, std::move(name)).first->second;
+}
+
 }  // namespace
 
 std::string currentCallStack(int skipFrames) {
@@ -31,7 +50,7 @@ std::string currentCallStack(int skipFrames) {
     const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
     std::string text;
     for (int i = 1 + skipFrames; i < count; ++i) {
-        text += describeFrame(frames[static_cast<std::size_t>(i)]);
+        text += frameName(frames[static_cast<std::size_t>(i)]);
         text += '\n';
     }
     return text;

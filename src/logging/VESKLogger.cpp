@@ -1,6 +1,7 @@
 #include "src/logging/VESKLogger.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Errors.h"
 #include "src/logging/CaptureGuard.h"
@@ -9,10 +10,8 @@
 namespace VeskUtils::Common::Logging {
 
 VESKLogger::VESKLogger() : _loggers(std::make_shared<const LoggerList>()) {
-    _consoleToken = engine::Console::addListener(
-        [this](const std::string& message, const std::string& stackTrace, engine::LogType type) {
-            EngineLogReceived(message, stackTrace, type);
-        });
+    _consoleToken =
+        engine::Console::addListener(std::bind_front(&VESKLogger::EngineLogReceived, this));
     _fileLogger = std::make_unique<Logging::FileLogger>();
     _ownedLoggers.push_back(std::make_unique<DefaultLogger>());
     add(*_ownedLoggers.back());
@@ -102,48 +101,43 @@ std::shared_ptr<const VESKLogger::LoggerList> VESKLogger::snapshot() const {
     return _loggers;
 }
 
-void VESKLogger::report(Level level, const Message& message, const engine::Object* context,
-                        const TagArray& tags) {
-    Instance().dispatch(level, message, context, tags, false);
+void VESKLogger::send(const Report& report) {
+    Instance().dispatch(report, false);
 }
 
 void VESKLogger::LogException(const std::exception_ptr& exception, const Tags& tags) {
-    Instance().dispatch(tags.list(), false, [&](AbstractLogger& logger) {
-        logger.LogException(tags.list(), exception);
-    });
+    send({Level::Exception, tags.list(), std::nullopt, &exception, nullptr});
 }
 
 void VESKLogger::LogException(const std::exception_ptr& exception, const engine::Object& context,
                               const Tags& tags) {
-    Instance().dispatch(tags.list(), false, [&](AbstractLogger& logger) {
-        logger.LogException(tags.list(), exception, context);
-    });
-}
-
-void VESKLogger::dispatch(Level level, const Message& message, const engine::Object* context,
-                          const TagArray& tags, bool isCapture) {
-    dispatch(tags, isCapture, [&](AbstractLogger& logger) {
-        switch (level) {
-            case Level::Error:
-                return context ? logger.LogError(tags, message, *context)
-                               : logger.LogError(tags, message);
-            case Level::Warning:
-                return context ? logger.LogWarning(tags, message, *context)
-                               : logger.LogWarning(tags, message);
-            case Level::Log:
-                return context ? logger.Log(tags, message, *context) : logger.Log(tags, message);
-        }
-    });
+    send({Level::Exception, tags.list(), std::nullopt, &exception, &context});
 }
 
 // A logger that throws ends the walk; the caller that reported gets the exception.
-void VESKLogger::dispatch(const TagArray& tags, bool isCapture,
-                          const std::function<void(AbstractLogger&)>& call) {
+void VESKLogger::dispatch(const Report& report, bool isCapture) {
     const std::shared_ptr<const LoggerList> loggers = snapshot();
     for (AbstractLogger* logger : *loggers) {
-        if (logger->CanHandle(tags, isCapture)) {
-            call(*logger);
+        if (logger->CanHandle(report.tags, isCapture)) {
+            deliver(*logger, report);
         }
+    }
+}
+
+void VESKLogger::deliver(AbstractLogger& logger, const Report& r) {
+    switch (r.level) {
+        case Level::Error:
+            return r.context ? logger.LogError(r.tags, r.message, *r.context)
+                             : logger.LogError(r.tags, r.message);
+        case Level::Warning:
+            return r.context ? logger.LogWarning(r.tags, r.message, *r.context)
+                             : logger.LogWarning(r.tags, r.message);
+        case Level::Log:
+            return r.context ? logger.Log(r.tags, r.message, *r.context)
+                             : logger.Log(r.tags, r.message);
+        case Level::Exception:
+            return r.context ? logger.LogException(r.tags, *r.exception, *r.context)
+                             : logger.LogException(r.tags, *r.exception);
     }
 }
 
@@ -153,17 +147,19 @@ void VESKLogger::EngineLogReceived(const std::string& message, const std::string
     if (CaptureGuard::IgnoreCapture) {
         return;
     }
+    static const TagArray error{LevelTags::ERROR}, assertion{LevelTags::ASSERT},
+        exception{LevelTags::EXCEPTION}, warning{LevelTags::WARNING}, none;
     switch (type) {
         case engine::LogType::Error:
-            return dispatch(Level::Error, message, nullptr, {LevelTags::ERROR}, true);
+            return dispatch({Level::Error, error, message, nullptr, nullptr}, true);
         case engine::LogType::Assert:
-            return dispatch(Level::Error, message, nullptr, {LevelTags::ASSERT}, true);
+            return dispatch({Level::Error, assertion, message, nullptr, nullptr}, true);
         case engine::LogType::Exception:
-            return dispatch(Level::Error, message, nullptr, {LevelTags::EXCEPTION}, true);
+            return dispatch({Level::Error, exception, message, nullptr, nullptr}, true);
         case engine::LogType::Warning:
-            return dispatch(Level::Warning, message, nullptr, {LevelTags::WARNING}, true);
+            return dispatch({Level::Warning, warning, message, nullptr, nullptr}, true);
         case engine::LogType::Log:
-            return dispatch(Level::Log, message, nullptr, {}, true);
+            return dispatch({Level::Log, none, message, nullptr, nullptr}, true);
     }
     throw engine::ArgumentOutOfRangeError("type");
 }

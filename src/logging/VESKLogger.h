@@ -76,27 +76,27 @@ public:
     // one ("NET") or several ({"NET", "CRITICAL"}).
     template <class M>
     static void Log(const M& message, const Tags& tags = {}) {
-        report(Level::Log, toMessage(message), nullptr, tags.list());
+        send({Level::Log, tags.list(), toMessage(message), nullptr, nullptr});
     }
     template <class M>
     static void Log(const M& message, const engine::Object& context, const Tags& tags = {}) {
-        report(Level::Log, toMessage(message), &context, tags.list());
+        send({Level::Log, tags.list(), toMessage(message), nullptr, &context});
     }
     template <class M>
     static void LogWarning(const M& message, const Tags& tags = {}) {
-        report(Level::Warning, toMessage(message), nullptr, tags.list());
+        send({Level::Warning, tags.list(), toMessage(message), nullptr, nullptr});
     }
     template <class M>
     static void LogWarning(const M& message, const engine::Object& context, const Tags& tags = {}) {
-        report(Level::Warning, toMessage(message), &context, tags.list());
+        send({Level::Warning, tags.list(), toMessage(message), nullptr, &context});
     }
     template <class M>
     static void LogError(const M& message, const Tags& tags = {}) {
-        report(Level::Error, toMessage(message), nullptr, tags.list());
+        send({Level::Error, tags.list(), toMessage(message), nullptr, nullptr});
     }
     template <class M>
     static void LogError(const M& message, const engine::Object& context, const Tags& tags = {}) {
-        report(Level::Error, toMessage(message), &context, tags.list());
+        send({Level::Error, tags.list(), toMessage(message), nullptr, &context});
     }
     static void LogException(const std::exception_ptr& exception, const Tags& tags = {});
     static void LogException(const std::exception_ptr& exception, const engine::Object& context,
@@ -109,19 +109,27 @@ public:
 private:
     friend class VESKLoggerTestAccess;
 
-    enum class Level { Log, Warning, Error };
+    enum class Level { Log, Warning, Error, Exception };
     using LoggerList = std::vector<AbstractLogger*>;
+
+    // One report on its way to the loggers.
+    struct Report {
+        Level level;
+        const TagArray& tags;
+        Message message;
+        const std::exception_ptr* exception;
+        const engine::Object* context;
+    };
 
     VESKLogger();
     static std::unique_ptr<VESKLogger>& slot();
-    static void report(Level level, const Message& message, const engine::Object* context,
-                       const TagArray& tags);
+    static void send(const Report& report);
+    // Plain functions rather than lambdas all the way: a record's stack names each frame, and the
+    // frames of this system are dropped by their names.
+    static void deliver(AbstractLogger& logger, const Report& report);
 
     void add(AbstractLogger& logger);
-    void dispatch(Level level, const Message& message, const engine::Object* context,
-                  const TagArray& tags, bool isCapture);
-    void dispatch(const TagArray& tags, bool isCapture,
-                  const std::function<void(AbstractLogger&)>& call);
+    void dispatch(const Report& report, bool isCapture);
     void EngineLogReceived(const std::string& message, const std::string& stackTrace,
                            engine::LogType type);
     std::shared_ptr<const LoggerList> snapshot() const;

@@ -24,6 +24,14 @@ TEST(CallStackFilter, DropsTheFramesOfTheLoggingSystemAndOfTheStackCaptureOnly) 
          "engine::LogType)#1}>::_M_invoke(std::_Any_data const&, std::string const&, "
          "engine::LogType&&) (t)",
          true},
+        {"decltype(auto) std::_Bind_front<void (VeskUtils::Common::Logging::VESKLogger::*)(int), "
+         "VeskUtils::Common::Logging::VESKLogger*>::_S_call<int>(int&&) (t)",
+         true},
+        {"void std::__invoke_impl<void, std::_Bind_front<void (VeskUtils::Common::Logging::"
+         "VESKLogger::*)(int), VeskUtils::Common::Logging::VESKLogger*>&, "
+         "int>(std::__invoke_other, "
+         "int&&) (t)",
+         true},
         {"engine::currentCallStack[abi:cxx11](int) (libengine_core.so)", true},
         {"   VeskUtils::Common::Logging::FileLogger::Log(std::vector<std::string> const&) (t)",
          true},
@@ -34,6 +42,8 @@ TEST(CallStackFilter, DropsTheFramesOfTheLoggingSystemAndOfTheStackCaptureOnly) 
         {"VeskUtils::Common::LoggingHelpers::f() (t)", false},
         {"void Game::report<VeskUtils::Common::Logging::Tags>(int) (t)", false},
         {"std::vector<int, std::allocator<int> >::push_back(int const&) (t)", false},
+        {"std::function<void (std::string const&)>::operator()(std::string const&) const (t)",
+         false},
         {"?? (libc.so.6)", false},
     };
     for (const FrameCase& c : cases) {

@@ -9,9 +9,16 @@
 #include "tests/src/logging/LoggingFixture.h"
 #include "tests/src/logging/TestLoggers.h"
 
-// A caller outside the logging system, whose frame a record keeps.
+// Callers outside the logging system, whose frames a record keeps. The store after the call keeps
+// each frame on the stack (no tail call).
+volatile int reported = 0;
 [[gnu::noinline]] void reportFromOutsideTheLoggingSystem() {
     VeskUtils::Common::Logging::VESKLogger::Log("hello", "net");
+    reported = 1;
+}
+[[gnu::noinline]] void writeStraightToTheConsole() {
+    engine::Console::log("[NET] hello");
+    reported = 2;
 }
 
 namespace VeskUtils::Common::Logging::test {
@@ -26,22 +33,49 @@ protected:
 
 struct Context : engine::Object {};
 
-TEST_F(FacadeTest, ARecordIsTimeTagsBlankMessageThenTheCallStackAndAnEmptyLine) {
-    reportFromOutsideTheLoggingSystem();
+struct StackCase {
+    const char* name;
+    void (*report)();
+    // Frames the stack keeps, innermost first.
+    std::vector<std::string> keptInOrder;
+    // Whether nothing comes before the first of them.
+    bool opens;
+};
 
-    const std::string text = readFile(generalFile());
-    const std::string head = "[03-15-42][NET] hello\n";
-    ASSERT_TRUE(text.starts_with(head)) << text;
-    ASSERT_TRUE(text.ends_with("\n\n")) << text;
-    const std::string stack = text.substr(head.size(), text.size() - head.size() - 2);
-    EXPECT_TRUE(stack.starts_with("reportFromOutsideTheLoggingSystem() (vesk_logging_tests)\n"))
-        << stack;
-    EXPECT_NE(stack.find("\ntesting::Test::Run() (vesk_logging_tests)\n"), std::string::npos)
-        << stack;
-    EXPECT_EQ(stack.find("VeskUtils::Common::Logging::"), std::string::npos) << stack;
-    EXPECT_EQ(stack.find("currentCallStack"), std::string::npos) << stack;
-    EXPECT_EQ(stack.find("\n\n"), std::string::npos) << stack;
-    EXPECT_EQ(stack.find("\n "), std::string::npos) << stack;
+TEST_F(FacadeTest, ARecordIsTimeTagsBlankMessageThenTheCallStackAndAnEmptyLine) {
+    const StackCase cases[] = {
+        {"reported",
+         &reportFromOutsideTheLoggingSystem,
+         {"reportFromOutsideTheLoggingSystem() (", "testing::Test::Run() ("},
+         true},
+        {"captured",
+         &writeStraightToTheConsole,
+         {"engine::Console::write(", "writeStraightToTheConsole() (", "testing::Test::Run() ("},
+         false},
+    };
+    for (const StackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        VESKLoggerTestAccess::reset();
+        std::filesystem::remove_all(data_.path());
+        VESKLogger::Init();
+        c.report();
+
+        const std::string text = readFile(generalFile());
+        const std::string head = "[03-15-42][NET] hello\n";
+        ASSERT_TRUE(text.starts_with(head)) << text;
+        ASSERT_TRUE(text.ends_with("\n\n")) << text;
+        const std::string stack = text.substr(head.size(), text.size() - head.size() - 2);
+        EXPECT_TRUE(!c.opens || stack.starts_with(c.keptInOrder.front())) << stack;
+        std::size_t at = 0;
+        for (const std::string& frame : c.keptInOrder) {
+            at = stack.find(frame, at);
+            ASSERT_NE(at, std::string::npos) << frame << " in\n" << stack;
+        }
+        EXPECT_EQ(stack.find("VeskUtils::Common::Logging::"), std::string::npos) << stack;
+        EXPECT_EQ(stack.find("currentCallStack"), std::string::npos) << stack;
+        EXPECT_EQ(stack.find("\n\n"), std::string::npos) << stack;
+        EXPECT_EQ(stack.find("\n "), std::string::npos) << stack;
+    }
 }
 
 struct ReportCase {

@@ -41,6 +41,9 @@ private:
 struct NetWriter : TestWriter {
     NetWriter() : TestWriter({.baseName = "NET"}) {}
 };
+struct NowhereWriter : TestWriter {
+    NowhereWriter() : TestWriter({.baseName = "NOWHERE", .folder = ""}) {}
+};
 struct UntaggedWriter : TestWriter {
     UntaggedWriter() : TestWriter({.baseName = "UNTAGGED", .tags = std::nullopt}) {}
 };

@@ -1,0 +1,87 @@
+// Records written to the log file per second from 1, 4 and 8 threads: the facade against spdlog
+// writing the same bytes (time, line text, a call stack and the empty line) with a flush after
+// every record. The facade also captures the call stack of each record; spdlog gets one captured
+// beforehand.
+
+#include <benchmark/benchmark.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Console.h"
+#include "engine/platform/Paths.h"
+#include "src/logging/CommonTags.h"
+#include "src/logging/FilteredCallStack.h"
+#include "src/logging/VESKLogger.h"
+
+namespace {
+
+namespace Logging = VeskUtils::Common::Logging;
+
+constexpr const char* kMessage = "Saved the settings file after a change of the layer volumes";
+
+// A data folder of its own for the run, removed at exit.
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vesk-logging-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::abort();
+        }
+        path_ = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+const BenchFolder& folder() {
+    static BenchFolder f;
+    return f;
+}
+
+void facadeToLogFile(benchmark::State& state) {
+    if (state.thread_index() == 0) {
+        engine::Console::setEcho(false);
+        engine::Paths::setPersistentData(folder().path());
+        Logging::VESKLogger::Init();
+    }
+    for (auto _ : state) {
+        Logging::VESKLogger::LogWarning(kMessage, Logging::CommonTags::FILE_TAG);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+std::shared_ptr<spdlog::logger> spdlogToFile() {
+    auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(
+        (folder().path() / "spdlog.log").string());
+    auto logger = std::make_shared<spdlog::logger>("bench", sink);
+    logger->set_pattern("[%H-%M-%S]%v");
+    logger->flush_on(spdlog::level::trace);
+    return logger;
+}
+
+void spdlogToLogFile(benchmark::State& state) {
+    static const std::shared_ptr<spdlog::logger> logger = spdlogToFile();
+    static const std::string record = std::string("[WARNING][SAVE_FILE] ") + kMessage + "\n" +
+                                      Logging::currentFilteredCallStack() + "\n";
+    for (auto _ : state) {
+        logger->log(spdlog::level::warn, spdlog::string_view_t(record));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(facadeToLogFile)->Threads(1)->Threads(4)->Threads(8)->UseRealTime();
+BENCHMARK(spdlogToLogFile)->Threads(1)->Threads(4)->Threads(8)->UseRealTime();
