@@ -5,45 +5,10 @@
 #include "src/data/SettingsFactory.h"
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
-#include "tests/src/data/SaveFileFixture.h"
+#include "tests/src/data/SaveDataManagerFixture.h"
 
-namespace VeskUtils::Data {
-
-class SaveDataManagerTestAccess {
-public:
-    static void forget() { SaveDataManager::instance.reset(); }
-};
-
-class SettingsFactoryTestAccess {
-public:
-    static void forget() { SettingsFactory::_currentSettings = nullptr; }
-};
-
-namespace test {
+namespace VeskUtils::Data::test {
 namespace {
-
-class SaveDataManagerTest : public SaveFileFixture {
-protected:
-    void SetUp() override {
-        SaveFileFixture::SetUp();
-        std::filesystem::copy_file(
-            std::filesystem::path(std::getenv("VESK_SOURCE_DIR")) / "content/settings/quality.json",
-            content_ / "settings" / "quality.json");
-        SaveDataManagerTestAccess::forget();
-        SettingsFactoryTestAccess::forget();
-        Sound::SoundManager::reset();
-    }
-    void TearDown() override {
-        SaveDataManagerTestAccess::forget();
-        SettingsFactoryTestAccess::forget();
-        Sound::SoundManager::reset();
-    }
-
-    std::string storedText() const { return decipher(readAll(savPath("settings"))); }
-    void storeFile(const std::string& plain) { writeAll(savPath("settings"), encipher(plain)); }
-
-    engine::HeadlessDriver driver_;
-};
 
 TEST_F(SaveDataManagerTest, FirstStartWritesTheFourteenDefaultsInOrder) {
     SaveDataManager& settings = SaveDataManager::getInstance();
@@ -185,5 +150,4 @@ TEST_F(SaveDataManagerTest, ResolutionIsKeptAsWidthByHeight) {
 }
 
 }  // namespace
-}  // namespace test
-}  // namespace VeskUtils::Data
+}  // namespace VeskUtils::Data::test
