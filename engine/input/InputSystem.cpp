@@ -76,9 +76,11 @@ void InputSystem::startFrame() {
 void InputSystem::apply(const InputEvent& event) {
     switch (event.kind) {
         case InputEvent::Kind::MouseButton:
+            pointerFromTouch_ = false;
             applyButton(checkedButton(event.button), event.down, event.position);
             break;
         case InputEvent::Kind::PointerMove:
+            pointerFromTouch_ = false;
             pointer_ = event.position;
             break;
         case InputEvent::Kind::Key:
@@ -126,6 +128,7 @@ void InputSystem::applyTouch(const InputEvent& event) {
         if (!primaryFinger_) {
             primaryFinger_ = event.fingerId;
             if (mouseFromTouch_) {
+                pointerFromTouch_ = true;
                 applyButton(0, true, event.position);
             }
         }

@@ -35,6 +35,9 @@ public:
     bool mouseButtonUp(int button) const;
     Vector2 pointerPosition() const noexcept { return pointer_; }
     Vector2 pointerDelta() const noexcept { return pointer_ - pointerAtStart_; }
+    // The pointer last moved with a finger rather than the mouse: once the finger is lifted
+    // nothing is under it any more.
+    bool pointerFromTouch() const noexcept { return pointerFromTouch_; }
 
     const std::vector<Touch>& touches() const noexcept { return touches_; }
 
@@ -73,6 +76,7 @@ private:
     std::vector<Touch> fingers_;
     std::vector<Touch> touches_;
     std::optional<int> primaryFinger_;
+    bool pointerFromTouch_ = false;
     bool mouseFromTouch_ = true;
     bool touchFromMouse_ = true;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// Raises onClick when pressed and released over it while interactable.
+class Button final : public Selectable, public PointerClickHandler {
+public:
+    static void describe(Fields<Button>& f);
+
+    Event<> onClick;
+
+    void onPointerClick(const PointerEventData& pointer) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Colored.h"
+#include "engine/core/Component.h"
+#include "engine/core/Rect.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+// Base of what a canvas draws: something coloured filling its object's rectangle. A graphic
+// that takes pointer hits hides what lies below it from the pointer. A tint, set by the widget
+// the graphic shows, multiplies the colour when drawn.
+class Graphic : public Component, public Colored {
+public:
+    static void describe(Fields<Graphic>& f);
+
+    Color color() const override { return color_; }
+    void setColor(Color color) override { color_ = color; }
+    Color tint() const noexcept { return tint_; }
+    void setTint(Color tint) noexcept { tint_ = tint; }
+    bool raycastTarget() const noexcept { return raycastTarget_; }
+    void setRaycastTarget(bool target) noexcept { raycastTarget_ = target; }
+
+    RectTransform* rectTransform() const;
+    Canvas* canvas() const;
+    // Takes pointer hits and covers the screen point.
+    bool raycast(Vector2 screen) const;
+
+    // Adds what this graphic draws on its canvas.
+    virtual void submit(DrawList& list, const Canvas& canvas) = 0;
+
+protected:
+    Graphic() = default;
+    // An item covering `screenRect` (pixels) on the canvas, in its colour, layer and order.
+    DrawItem itemFor(const Canvas& canvas, Rect screenRect);
+
+private:
+    Color color_ = Color::white();
+    Color tint_ = Color::white();
+    bool raycastTarget_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// Makes the UI components known to scene files: Canvas, RectTransform, Image, Button, Slider,
+// InputField.
+void registerUiComponents();
+
+}  // namespace engine
