@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void Button::describe(Fields<Button>& f) { f.inherit<Selectable>(); }
+void Button::describe(Fields<Button>& f) {
+    f.inherit<Selectable>();
+}
 
 void Button::onPointerClick(const PointerEventData&) {
     if (isInteractable()) {

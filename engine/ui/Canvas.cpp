@@ -51,9 +51,13 @@ void Canvas::describe(Fields<Canvas>& f) {
         .field("referenceResolution", &Canvas::reference_);
 }
 
-Camera* Canvas::worldCamera() const { return camera_ ? camera_.get() : Camera::main(); }
+Camera* Canvas::worldCamera() const {
+    return camera_ ? camera_.get() : Camera::main();
+}
 
-int Canvas::sortingLayer() const { return SortingLayers::current().indexOf(layerName_); }
+int Canvas::sortingLayer() const {
+    return SortingLayers::current().indexOf(layerName_);
+}
 
 Rect Canvas::pixelRect() const {
     if (mode_ == CanvasRenderMode::ScreenSpaceCamera) {

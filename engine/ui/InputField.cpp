@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The UTF-8 characters of a text, each as its bytes.
 std::vector<std::string> characters(const std::string& text) {
@@ -74,9 +76,13 @@ void InputField::awake() {
     refresh();
 }
 
-void InputField::setText(std::string text) { change(std::move(text), true); }
+void InputField::setText(std::string text) {
+    change(std::move(text), true);
+}
 
-void InputField::setTextWithoutNotify(std::string text) { change(std::move(text), false); }
+void InputField::setTextWithoutNotify(std::string text) {
+    change(std::move(text), false);
+}
 
 void InputField::setCharacterLimit(int limit) {
     if (limit < 0) {

@@ -18,7 +18,9 @@ void RectTransform::setAnchors(Vector2 min, Vector2 max) noexcept {
     anchorMax_ = max;
 }
 
-Canvas* RectTransform::canvas() const { return sceneObject().getComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return sceneObject().getComponentInParent<Canvas>();
+}
 
 RectTransform::Placement RectTransform::placementOf(const SceneObject& object) {
     if (const auto* canvas = object.getComponent<Canvas>()) {
@@ -50,14 +52,16 @@ RectTransform::Placement RectTransform::placement() const {
                                 y0 + (y1 - y0) * pivot_.y + anchoredPosition_.y};
     const Vector3 ownScale = transform().localScale();
     Placement placed;
-    placed.origin = parent.origin + Vector2{parent.scale.x * pivotInParent.x,
-                                            parent.scale.y * pivotInParent.y};
+    placed.origin =
+        parent.origin + Vector2{parent.scale.x * pivotInParent.x, parent.scale.y * pivotInParent.y};
     placed.scale = {parent.scale.x * ownScale.x, parent.scale.y * ownScale.y};
     placed.local = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     return placed;
 }
 
-Rect RectTransform::rect() const { return placement().local; }
+Rect RectTransform::rect() const {
+    return placement().local;
+}
 
 Rect RectTransform::canvasRect() const {
     const Placement p = placement();
@@ -85,7 +89,8 @@ Vector2 RectTransform::screenToLocal(Vector2 screen) const {
     const Vector2 onCanvas = c ? c->screenToCanvas(screen) : screen;
     const Placement p = placement();
     const auto unscale = [](float value, float scale) { return scale == 0 ? 0 : value / scale; };
-    return {unscale(onCanvas.x - p.origin.x, p.scale.x), unscale(onCanvas.y - p.origin.y, p.scale.y)};
+    return {unscale(onCanvas.x - p.origin.x, p.scale.x),
+            unscale(onCanvas.y - p.origin.y, p.scale.y)};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiEventSystem.h"
 
@@ -17,7 +18,9 @@ void Selectable::awake() {
     }
 }
 
-void Selectable::onEnable() { refreshTint(); }
+void Selectable::onEnable() {
+    refreshTint();
+}
 
 void Selectable::onDisable() {
     pressed_ = false;
@@ -33,7 +36,9 @@ void Selectable::setInteractable(bool interactable) {
     refreshTint();
 }
 
-bool Selectable::isInteractable() const { return interactable_ && isActiveAndEnabled(); }
+bool Selectable::isInteractable() const {
+    return interactable_ && isActiveAndEnabled();
+}
 
 void Selectable::setTargetGraphic(Ref<Graphic> graphic) {
     if (Graphic* old = targetGraphic_.get()) {
@@ -110,8 +115,12 @@ void Selectable::onPointerExit(const PointerEventData&) {
     refreshTint();
 }
 
-void Selectable::onSelect() { refreshTint(); }
+void Selectable::onSelect() {
+    refreshTint();
+}
 
-void Selectable::onDeselect() { refreshTint(); }
+void Selectable::onDeselect() {
+    refreshTint();
+}
 
 }  // namespace engine

@@ -10,9 +10,13 @@ namespace engine {
 
 namespace {
 
-float along(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float along(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
-void setAlong(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+void setAlong(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 }  // namespace
 
@@ -47,11 +51,17 @@ float Slider::constrain(float value) const {
     return wholeNumbers_ ? std::round(v) : v;
 }
 
-float Slider::value() const { return constrain(value_); }
+float Slider::value() const {
+    return constrain(value_);
+}
 
-void Slider::setValue(float value) { set(value, true); }
+void Slider::setValue(float value) {
+    set(value, true);
+}
 
-void Slider::setValueWithoutNotify(float value) { set(value, false); }
+void Slider::setValueWithoutNotify(float value) {
+    set(value, false);
+}
 
 void Slider::set(float value, bool notify) {
     const float constrained = constrain(value);

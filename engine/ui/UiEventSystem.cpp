@@ -72,9 +72,13 @@ UiEventSystem::UiEventSystem() {
     Runtime::current().system<InputSystem>();
 }
 
-UiEventSystem& UiEventSystem::current() { return Runtime::current().system<UiEventSystem>(); }
+UiEventSystem& UiEventSystem::current() {
+    return Runtime::current().system<UiEventSystem>();
+}
 
-void UiEventSystem::add(Canvas& canvas) { canvases_.emplace_back(&canvas); }
+void UiEventSystem::add(Canvas& canvas) {
+    canvases_.emplace_back(&canvas);
+}
 
 void UiEventSystem::remove(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
