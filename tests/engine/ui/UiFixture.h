@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,10 +18,17 @@
 namespace engine::test {
 
 // A headless run with an overlay canvas over the 1280 x 720 screen, one canvas unit per pixel.
+struct UiEnvironment {
+    UiEnvironment() {
+        Screen::setSize(1280, 720);
+        Paths::setContent(std::filesystem::path(std::getenv("VESK_SOURCE_DIR")) / "content");
+    }
+};
+
 class UiFixture : public ::testing::Test {
 protected:
-    UiFixture() { Screen::setSize(1280, 720); }
-
+    // First: the driver reads the content folder when it starts.
+    UiEnvironment environment;
     HeadlessDriver driver;
     SceneObject& canvasObject = SceneObject::create("Canvas");
     Canvas& canvas = canvasObject.addComponent<Canvas>();
