@@ -50,6 +50,19 @@ void InputSystem::post(InputEvent event) {
     queue_.push_back(std::move(event));
 }
 
+void InputSystem::releaseAll() {
+    for (const Touch& finger : fingers_) {
+        if (!finished(finger.phase)) {
+            post(InputEvent::touch(finger.fingerId, TouchPhase::Canceled, finger.position));
+        }
+    }
+    for (const auto& entry : allKeyCodes()) {
+        if (key(entry.value)) {
+            post(InputEvent::keyChange(entry.value, false));
+        }
+    }
+}
+
 void InputSystem::beginFrame() {
     startFrame();
     collecting(*this);

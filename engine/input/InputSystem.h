@@ -49,6 +49,13 @@ public:
     // Text typed this frame, UTF-8; a backspace shows as '\b', Return as '\n'.
     const std::string& typedText() const noexcept { return typed_; }
 
+    // Asked for by whatever takes typing (a text field being edited); a backend opens its text
+    // input (the on-screen keyboard on phones) while it is asked for.
+    void setTextInputWanted(bool wanted) noexcept { textInputWanted_ = wanted; }
+    bool textInputWanted() const noexcept { return textInputWanted_; }
+    // Lets go of every key, button and finger in the next frame, as when the window loses focus.
+    void releaseAll();
+
     void setSimulateMouseWithTouches(bool on) noexcept { mouseFromTouch_ = on; }
     bool simulateMouseWithTouches() const noexcept { return mouseFromTouch_; }
     void setSimulateTouchWithMouse(bool on) noexcept { touchFromMouse_ = on; }
@@ -77,6 +84,7 @@ private:
     std::vector<Touch> touches_;
     std::optional<int> primaryFinger_;
     bool pointerFromTouch_ = false;
+    bool textInputWanted_ = false;
     bool mouseFromTouch_ = true;
     bool touchFromMouse_ = true;
 };

@@ -120,6 +120,7 @@ void InputField::activate() {
         return;
     }
     focused_ = true;
+    Input::system().setTextInputWanted(true);
     auto& events = UiEventSystem::current();
     if (events.selected() != &sceneObject()) {
         events.setSelected(&sceneObject());
@@ -130,7 +131,16 @@ void InputField::deactivate() {
     if (!std::exchange(focused_, false)) {
         return;
     }
+    Input::system().setTextInputWanted(false);
     onEndEdit(text_);
+}
+
+void InputField::onDisable() {
+    Selectable::onDisable();
+    // Editing stops quietly: the field may be on its way out.
+    if (std::exchange(focused_, false)) {
+        Input::system().setTextInputWanted(false);
+    }
 }
 
 void InputField::onSelect() {

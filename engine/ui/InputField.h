@@ -47,6 +47,7 @@ public:
 
 protected:
     void awake() override;
+    void onDisable() override;
 
 private:
     bool accepts(const std::string& character) const;

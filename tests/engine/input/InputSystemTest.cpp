@@ -209,6 +209,22 @@ TEST(Input, ADragPressesMovesEvenlyAndReleasesAtTheEnd) {
     EXPECT_TRUE(driver.input().idle());
 }
 
+TEST(Input, ReleasingEverythingLetsGoOfKeysButtonsAndFingersInTheNextFrame) {
+    HeadlessDriver driver;
+    driver.input().next().keyDown(KeyCode::Space).press({1, 1}, 2).touchBegin(5, {9, 9});
+    driver.step();
+    Input::system().releaseAll();
+    driver.step();
+    EXPECT_TRUE(Input::getKeyUp(KeyCode::Space));
+    EXPECT_TRUE(Input::getMouseButtonUp(2));
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_FALSE(Input::anyKey());
+    driver.step();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
 TEST(KeyCodes, AreNamedAndListedInEnumerationOrder) {
     const auto all = allKeyCodes();
     ASSERT_GT(all.size(), 130u);
