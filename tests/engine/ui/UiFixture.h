@@ -21,7 +21,8 @@ namespace engine::test {
 struct UiEnvironment {
     UiEnvironment() {
         Screen::setSize(1280, 720);
-        Paths::setContent(std::filesystem::path(std::getenv("VESK_SOURCE_DIR")) / "content");
+        const char* root = std::getenv("VESK_SOURCE_DIR");
+        Paths::setContent(std::filesystem::path(root ? root : ".") / "content");
     }
 };
 
