@@ -95,30 +95,29 @@ void Runtime::forEachLive(Step step) {
     compactLive();
 }
 
+void Runtime::stepSystems(void (FrameSystem::*phase)()) {
+    // By index: a system may make another on first use while being stepped.
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        (systems_[i].get()->*phase)();
+    }
+}
+
 void Runtime::step() {
     clock_->beginFrame();
     advanceTime();
-    for (auto& s : systems_) {
-        s->beginFrame();
-    }
+    stepSystems(&FrameSystem::beginFrame);
     runStarts();
     runFixedSteps();
     runStarts();
     forEachLive(&L::update);
     routines_.resumeFrame(time_);
-    for (auto& s : systems_) {
-        s->afterUpdate();
-    }
+    stepSystems(&FrameSystem::afterUpdate);
     forEachLive(&L::lateUpdate);
-    for (auto& s : systems_) {
-        s->draw();
-    }
+    stepSystems(&FrameSystem::draw);
     routines_.resumeEndOfFrame(time_);
     processDestroyQueue();
     scenes_.finishLoads(time_.frameCount);
-    for (auto& s : systems_) {
-        s->endFrame();
-    }
+    stepSystems(&FrameSystem::endFrame);
 }
 
 void Runtime::advanceTime() {
@@ -142,9 +141,7 @@ void Runtime::runFixedSteps() {
         time_.fixedTime += Time::kFixedDeltaTime;
         time_.inFixedStep = true;
         forEachLive(&L::fixedUpdate);
-        for (auto& s : systems_) {
-            s->fixedStep();
-        }
+        stepSystems(&FrameSystem::fixedStep);
         time_.inFixedStep = false;
     }
 }

@@ -90,6 +90,7 @@ public:
 
 private:
     void addSystem(std::type_index type, std::unique_ptr<FrameSystem> system);
+    void stepSystems(void (FrameSystem::*phase)());
     void advanceTime();
     void runStarts();
     void runFixedSteps();
