@@ -13,6 +13,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/Template.h"
+#include "engine/text/RegisterTextComponents.h"
 #include "engine/video/RegisterVideoComponents.h"
 #include "launcher/Options.h"
 #include "src/app/ProductSettings.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
         // A build without usable product settings stops here, not at the first request.
         VeskUtils::ProductSettings::get();
         engine::registerRenderComponents();
+        engine::registerTextComponents();
         engine::registerAudioComponents();
         engine::registerVideoComponents();
         return options.headless ? runHeadless(options) : runInWindow(options);

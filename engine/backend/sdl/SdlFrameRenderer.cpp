@@ -73,9 +73,16 @@ std::optional<TurnedRect> turnedRectOf(const DrawCommand& c, int frameHeight) {
     const bool mirrored = a.x * b.y - a.y * b.x > 0;
     const Vector2 along = mirrored ? -a : a;
     const Vector2 centre = (p0 + toSdl(c.corners[2])) / 2;
-    return TurnedRect{{centre.x - w / 2, centre.y - h / 2, w, h},
-                      std::atan2(along.y, along.x) * 180.0 / M_PI,
-                      mirrored};
+    const double degrees = std::atan2(along.y, along.x) * 180.0 / M_PI;
+    SDL_FRect rect{centre.x - w / 2, centre.y - h / 2, w, h};
+    if (std::abs(degrees) < 1e-3) {
+        // Upright quads start and end on whole pixels: letters stay crisp, and every renderer
+        // puts the edges in the same place.
+        const float x0 = std::round(rect.x);
+        const float y0 = std::round(rect.y);
+        rect = {x0, y0, std::round(rect.x + rect.w) - x0, std::round(rect.y + rect.h) - y0};
+    }
+    return TurnedRect{rect, degrees, mirrored};
 }
 
 SDL_Rect sourceRect(const DrawCommand& c, int rasterWidth) {
