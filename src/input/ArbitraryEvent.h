@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/SceneObject.h"
+
+namespace VeskUtils::Events {
+
+// A "done" notification that its owner raises whenever it decides something has finished.
+class ArbitraryEvent final : public engine::Component {
+public:
+    engine::Event<engine::SceneObject&> Done;
+
+    // Calls the Done listeners with this component's object.
+    void dispatchEvent() { Done(sceneObject()); }
+};
+
+}  // namespace VeskUtils::Events
