@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/KeyCode.h"
 #include "src/input/KeyboardEventSystem.h"
+#include "tests/src/input/InputTestScenes.h"
 #include "tests/support/ConsoleCapture.h"
 
 namespace VeskUtils::Events {
@@ -162,7 +163,8 @@ TEST_F(KeyboardEventSystemTest, ANewSceneHasAFreshMonitorWithNoKeys) {
     first.addKey(KeyCode::A);
     EXPECT_EQ(first.sceneObject().name(), "KEYBOARD_EVENT_SYSTEM");
     EXPECT_TRUE(first.sceneObject().hidden());
-    driver.loadScene("Sample");
+    test::useInputTestScenes(driver);
+    driver.loadScene("Empty");
 
     KeyboardEventSystem& fresh = monitor();
     fresh.KeyBoardEvent.add(
