@@ -95,6 +95,19 @@ void postTouch(const SDL_TouchFingerEvent& f, TouchPhase phase, InputSystem& inp
     input.post(InputEvent::touch(static_cast<int>(f.fingerId), phase, at));
 }
 
+void postKey(const SDL_KeyboardEvent& event, InputSystem& input) {
+    const KeyCode key = keyCodeOf(event.keysym.sym);
+    if (key == KeyCode::None) {
+        return;
+    }
+    if (event.repeat == 0) {
+        input.post(InputEvent::keyChange(key, event.type == SDL_KEYDOWN));
+    } else if (key == KeyCode::Backspace && event.type == SDL_KEYDOWN) {
+        // A held backspace keeps deleting in a text being edited.
+        input.post(InputEvent::typed("\b"));
+    }
+}
+
 }  // namespace
 
 KeyCode keyCodeOf(std::int32_t sdlKey) {
@@ -124,11 +137,7 @@ void postInput(const SDL_Event& event, InputSystem& input, int screenWidth, int 
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (event.key.repeat == 0) {
-                if (const KeyCode key = keyCodeOf(event.key.keysym.sym); key != KeyCode::None) {
-                    input.post(InputEvent::keyChange(key, event.type == SDL_KEYDOWN));
-                }
-            }
+            postKey(event.key, input);
             break;
         case SDL_TEXTINPUT:
             input.post(InputEvent::typed(event.text.text));
@@ -142,8 +151,22 @@ void postInput(const SDL_Event& event, InputSystem& input, int screenWidth, int 
         case SDL_FINGERUP:
             postTouch(event.tfinger, TouchPhase::Ended, input, screenWidth, screenHeight);
             break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input.releaseAll();
+            }
+            break;
         default:
             break;
+    }
+}
+
+void syncTextInput(const InputSystem& input) {
+    const bool active = SDL_IsTextInputActive() == SDL_TRUE;
+    if (input.textInputWanted() && !active) {
+        SDL_StartTextInput();
+    } else if (!input.textInputWanted() && active) {
+        SDL_StopTextInput();
     }
 }
 

@@ -49,6 +49,7 @@ void WindowDriver::pollEvents() {
         }
         postInput(event, input, Screen::width(), Screen::height());
     }
+    syncTextInput(input);
 }
 
 bool WindowDriver::step() {
