@@ -97,6 +97,20 @@ Rect Canvas::canvasToScreen(Rect onCanvas) const {
     return {corner.x, corner.y, onCanvas.width * scale, onCanvas.height * scale};
 }
 
+DrawSpace Canvas::drawSpace() const {
+    return mode_ == CanvasRenderMode::ScreenSpaceCamera && worldCamera() ? DrawSpace::World
+                                                                         : DrawSpace::Screen;
+}
+
+float Canvas::drawDepth() const {
+    return drawSpace() == DrawSpace::World ? planeDistance_ : 0;
+}
+
+Matrix4 Canvas::screenToDrawSpace() const {
+    return drawSpace() == DrawSpace::World ? worldCamera()->worldToScreenMatrix().inverse()
+                                           : Matrix4::identity();
+}
+
 std::vector<Graphic*> Canvas::graphics() const {
     std::vector<Graphic*> found;
     collectGraphics(sceneObject(), *this, found);

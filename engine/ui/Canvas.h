@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Matrix4.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/DrawItem.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Fields.h"
 
@@ -53,6 +55,14 @@ public:
     Vector2 screenToCanvas(Vector2 screen) const;
     Vector2 canvasToScreen(Vector2 onCanvas) const;
     Rect canvasToScreen(Rect onCanvas) const;
+
+    // Where the canvas's items are drawn: screen pixels for an overlay, the world for a camera's
+    // canvas (without a camera it falls back to the screen); the depth is the distance from the
+    // camera.
+    DrawSpace drawSpace() const;
+    float drawDepth() const;
+    // Screen pixels (z: the depth) to the draw space.
+    Matrix4 screenToDrawSpace() const;
 
     // The graphics drawn on this canvas, bottom first; only those active and enabled.
     std::vector<Graphic*> graphics() const;

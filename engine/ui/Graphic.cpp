@@ -1,7 +1,8 @@
 #include "engine/ui/Graphic.h"
 
+#include <array>
+
 #include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -24,23 +25,26 @@ bool Graphic::raycast(Vector2 screen) const {
     return raycastTarget_ && isActiveAndEnabled() && rect && rect->containsScreenPoint(screen);
 }
 
-DrawItem Graphic::itemFor(const Canvas& canvas, Rect screenRect) {
+DrawItem Graphic::baseItem(const Canvas& canvas) {
     DrawItem item;
-    item.color = color_ * tint_;
+    item.color = drawColor();
     item.layer = canvas.sortingLayer();
     item.order = canvas.sortingOrder();
     item.owner = this;
-    const std::array<Vector2, 4> corners{
-        Vector2{screenRect.x, screenRect.y}, Vector2{screenRect.xMax(), screenRect.y},
-        Vector2{screenRect.xMax(), screenRect.yMax()}, Vector2{screenRect.x, screenRect.yMax()}};
-    const Camera* camera =
-        canvas.renderMode() == CanvasRenderMode::ScreenSpaceCamera ? canvas.worldCamera() : nullptr;
-    item.space = camera ? DrawSpace::World : DrawSpace::Screen;
+    item.space = canvas.drawSpace();
+    return item;
+}
+
+DrawItem Graphic::itemFor(const Canvas& canvas, Rect screenRect) {
+    DrawItem item = baseItem(canvas);
+    const Matrix4 toSpace = canvas.screenToDrawSpace();
+    const float depth = canvas.drawDepth();
+    const std::array<Vector3, 4> corners{Vector3{screenRect.x, screenRect.y, depth},
+                                         Vector3{screenRect.xMax(), screenRect.y, depth},
+                                         Vector3{screenRect.xMax(), screenRect.yMax(), depth},
+                                         Vector3{screenRect.x, screenRect.yMax(), depth}};
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        item.corners[i] =
-            camera
-                ? camera->screenToWorldPoint({corners[i].x, corners[i].y, canvas.planeDistance()})
-                : Vector3(corners[i]);
+        item.corners[i] = toSpace.multiplyPoint(corners[i]);
     }
     return item;
 }

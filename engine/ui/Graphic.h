@@ -37,8 +37,12 @@ public:
 
 protected:
     Graphic() = default;
-    // An item covering `screenRect` (pixels) on the canvas, in its colour, layer and order.
+    // What every item of this graphic shares: colour, layer, order, owner, space.
+    DrawItem baseItem(const Canvas& canvas);
+    // An item covering `screenRect` (pixels) on the canvas.
     DrawItem itemFor(const Canvas& canvas, Rect screenRect);
+    // The colour drawn: the colour times the tint.
+    Color drawColor() const { return color_ * tint_; }
 
 private:
     Color color_ = Color::white();

@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 
+constexpr const char* kCaret = "|";
+
 bool continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -67,6 +69,7 @@ void InputField::describe(Fields<InputField>& f) {
         .field("text", &InputField::text_)
         .field("characterLimit", &InputField::characterLimit_)
         .field("contentType", &InputField::contentType_)
+        .field("textComponent", &InputField::textComponent_)
         .field("placeholder", &InputField::placeholder_);
 }
 
@@ -92,6 +95,11 @@ void InputField::setCharacterLimit(int limit) {
     change(text_, true);
 }
 
+void InputField::setTextComponent(Ref<UiText> text) {
+    textComponent_ = std::move(text);
+    refresh();
+}
+
 void InputField::setPlaceholder(Ref<SceneObject> placeholder) {
     placeholder_ = std::move(placeholder);
     refresh();
@@ -110,8 +118,11 @@ void InputField::change(std::string text, bool notify) {
 }
 
 void InputField::refresh() {
+    if (UiText* shown = textComponent_.get()) {
+        shown->setText(focused_ ? text_ + kCaret : text_);
+    }
     if (SceneObject* p = placeholder_.get()) {
-        p->setActive(text_.empty());
+        p->setActive(text_.empty() && !focused_);
     }
 }
 
@@ -121,6 +132,7 @@ void InputField::activate() {
     }
     focused_ = true;
     Input::system().setTextInputWanted(true);
+    refresh();
     auto& events = UiEventSystem::current();
     if (events.selected() != &sceneObject()) {
         events.setSelected(&sceneObject());
@@ -132,6 +144,7 @@ void InputField::deactivate() {
         return;
     }
     Input::system().setTextInputWanted(false);
+    refresh();
     onEndEdit(text_);
 }
 
@@ -140,6 +153,7 @@ void InputField::onDisable() {
     // Editing stops quietly: the field may be on its way out.
     if (std::exchange(focused_, false)) {
         Input::system().setTextInputWanted(false);
+        refresh();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiText.h"
 
 namespace engine {
 
@@ -29,7 +30,10 @@ public:
     void setCharacterLimit(int limit);
     ContentType contentType() const noexcept { return contentType_; }
     void setContentType(ContentType type) noexcept { contentType_ = type; }
-    // Shown while the text is empty.
+    // Shows the text, with a caret at its end while editing.
+    UiText* textComponent() const { return textComponent_.get(); }
+    void setTextComponent(Ref<UiText> text);
+    // Shown while the text is empty and not being edited.
     SceneObject* placeholder() const { return placeholder_.get(); }
     void setPlaceholder(Ref<SceneObject> placeholder);
 
@@ -58,6 +62,7 @@ private:
     std::string text_;
     int characterLimit_ = 0;
     ContentType contentType_ = ContentType::Standard;
+    Ref<UiText> textComponent_;
     Ref<SceneObject> placeholder_;
     bool focused_ = false;
 };

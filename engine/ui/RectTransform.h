@@ -39,6 +39,9 @@ public:
     // The rectangle on the screen, in pixels from its lower-left corner.
     Rect screenRect() const;
     bool containsScreenPoint(Vector2 screen) const;
+    // How many canvas units one of the element's own units covers: the scales of it and its
+    // ancestors.
+    Vector2 canvasScale() const { return placement().scale; }
     // A screen point in the element's own units (as rect() is given).
     Vector2 screenToLocal(Vector2 screen) const;
 

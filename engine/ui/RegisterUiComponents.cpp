@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiText.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void registerUiComponents() {
     registry.add<Button>("Button");
     registry.add<Slider>("Slider");
     registry.add<InputField>("InputField");
+    registry.add<UiText>("UiText");
 }
 
 }  // namespace engine

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiText.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace engine::test {
+namespace {
+
+class UiTextTest : public UiFixture {
+protected:
+    UiText& textAt(Rect where, const std::string& content) {
+        SceneObject& object = canvasObject.createChild("Label");
+        place(object, where);
+        UiText& text = object.addComponent<UiText>();
+        text.setText(content);
+        text.setFontSize(20);
+        return text;
+    }
+    std::vector<const DrawCommand*> drawnBy(const std::string& path) {
+        driver.step();
+        std::vector<const DrawCommand*> found;
+        for (const DrawCommand* c : Runtime::current().system<RenderSystem>().drawList()) {
+            if (c->ownerPath() == path) {
+                found.push_back(c);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(UiTextTest, TextDrawsItsLettersInsideItsRectangleInItsColour) {
+    UiText& text = textAt({100, 100, 400, 100}, "Vă rugăm să așteptați");
+    text.setColor({0, 0, 1, 1});
+    const auto drawn = drawnBy("Canvas/Label");
+    ASSERT_FALSE(drawn.empty());
+    for (const DrawCommand* c : drawn) {
+        EXPECT_TRUE(c->texture);
+        const Rect b = c->screenBounds();
+        EXPECT_GE(b.x, 100 - 1e-3);
+        EXPECT_LE(b.xMax(), 500 + 1e-3);
+        EXPECT_EQ(c->color, (Color{0, 0, 1, 1}));
+    }
+}
+
+TEST_F(UiTextTest, TheAlignmentPutsTheTextInItsCornerOfTheRectangle) {
+    UiText& text = textAt({100, 100, 400, 200}, "Salut");
+    struct Case {
+        TextAlignmentOptions alignment;
+        bool left;
+        bool top;
+    };
+    for (const Case& c : {Case{TextAlignmentOptions::TopLeft, true, true},
+                          Case{TextAlignmentOptions::BottomRight, false, false}}) {
+        text.setAlignment(c.alignment);
+        const Rect r = text.textScreenRect();
+        EXPECT_EQ(r.x < 200, c.left);
+        EXPECT_EQ(r.center().y > 200, c.top);
+        EXPECT_LE(r.height, 40);
+    }
+}
+
+TEST_F(UiTextTest, AReferenceResolutionScalesTheLetters) {
+    UiText& text = textAt({0, 0, 300, 100}, "Salut");
+    const float height = text.textScreenRect().height;
+    canvas.setReferenceResolution({640, 360});
+    EXPECT_NEAR(text.textScreenRect().height, 2 * height, 2);
+}
+
+TEST_F(UiTextTest, ALinkIsFoundUnderAScreenPoint) {
+    UiText& text =
+        textAt({0, 0, 600, 100}, R"(Ajutor: <link="SUPPORT_LINK_ID">pagina de suport</link>)");
+    text.setAlignment(TextAlignmentOptions::Left);
+    const Rect r = text.textScreenRect();
+    EXPECT_EQ(text.linkAt({r.xMax() - 5, r.center().y}), "SUPPORT_LINK_ID");
+    EXPECT_EQ(text.linkAt({r.x + 5, r.center().y}), std::nullopt);
+}
+
+TEST_F(UiTextTest, AnInputFieldShowsItsTextWithACaretWhileEditing) {
+    SceneObject& object = imageAt(canvasObject, "Field", {100, 100, 200, 40});
+    InputField& field = object.addComponent<InputField>();
+    SceneObject& shown = object.createChild("Text");
+    place(shown, {0, 0, 200, 40});
+    field.setTextComponent(&shown.addComponent<UiText>());
+    field.setText("6");
+    EXPECT_EQ(field.textComponent()->text(), "6");
+    clickAt({150, 120});
+    driver.input().next().type("2");
+    driver.step();
+    EXPECT_EQ(field.textComponent()->text(), "62|");
+    clickAt({900, 500});
+    EXPECT_EQ(field.textComponent()->text(), "62");
+}
+
+}  // namespace
+}  // namespace engine::test
