@@ -14,6 +14,7 @@
 #include "engine/render/DrawItem.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Fields.h"
 #include "engine/text/Font.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextAlignment.h"
@@ -33,6 +34,16 @@ struct TextStyle {
     Color outlineColor = Color::black();
 
     bool operator==(const TextStyle&) const = default;
+
+    // As scene files give it (UI text keeps its style in one field).
+    static void describe(Fields<TextStyle>& f) {
+        f.field("font", &TextStyle::font)
+            .field("fontSize", &TextStyle::fontSize)
+            .field("alignment", &TextStyle::alignment)
+            .field("enableWordWrapping", &TextStyle::wordWrap)
+            .field("outlineWidth", &TextStyle::outlineWidth)
+            .field("outlineColor", &TextStyle::outlineColor);
+    }
 };
 
 // Laid-out, drawn lines of text in a box centred on (0, 0), with their links. Something that shows

@@ -8,19 +8,18 @@
 
 namespace engine {
 
+namespace {
+
+constexpr float kDefaultFontSize = 14;
+
+}  // namespace
+
 void UiText::describe(Fields<UiText>& f) {
-    f.inherit<Graphic>()
-        .field("text", &UiText::text_)
-        .field("font", &UiText::font_)
-        .field("fontSize", &UiText::fontSize_)
-        .field("alignment", &UiText::alignment_)
-        .field("enableWordWrapping", &UiText::wordWrap_)
-        .field("outlineWidth", &UiText::outlineWidth_)
-        .field("outlineColor", &UiText::outlineColor_);
+    f.inherit<Graphic>().field("text", &UiText::text_).field("style", &UiText::style_);
 }
 
-Font* UiText::font() const {
-    return font_ ? font_.get() : Font::load(Font::kDefaultPath).get();
+UiText::UiText() {
+    style_.fontSize = kDefaultFontSize;
 }
 
 Vector2 UiText::pixelsPerUnit() const {
@@ -43,13 +42,10 @@ bool UiText::refresh() {
     if (!rect || !canvas()) {
         return false;
     }
-    TextStyle style;
-    style.font = font();
-    style.fontSize = fontSize_;
-    style.alignment = alignment_;
-    style.wordWrap = wordWrap_;
-    style.outlineWidth = outlineWidth_;
-    style.outlineColor = outlineColor_;
+    TextStyle style = style_;
+    if (!style.font) {
+        style.font = Font::load(Font::kDefaultPath);
+    }
     const Rect box = rect->rect();
     const Vector2 ppu = pixelsPerUnit();
     block_.update(text_, style, {box.width, box.height},

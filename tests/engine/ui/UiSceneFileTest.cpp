@@ -42,7 +42,12 @@ constexpr const char* kScene = R"({"objects": [
      {"name": "Page", "components": [
         {"type": "RectTransform", "sizeDelta": [60, 20], "anchoredPosition": [0, -100]},
         {"type": "Image"},
-        {"type": "InputField", "text": "12", "contentType": "IntegerNumber", "characterLimit": 3}]}
+        {"type": "InputField", "text": "12", "contentType": "IntegerNumber", "characterLimit": 3,
+         "textComponent": "UI/Page/Text"}],
+      "children": [{"name": "Text", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          {"type": "UiText", "raycastTarget": false, "color": "#000000",
+           "style": {"fontSize": 16, "alignment": "Left", "outlineWidth": 0.2}}]}]}
    ]}
 ]})";
 
@@ -79,6 +84,11 @@ TEST_F(UiSceneFileTest, ScenesNameTheUiComponentsAndTheirFields) {
     EXPECT_EQ(on<Button>("Play").colors().pressedColor, (Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(on<Slider>("Volume").value(), 8);
     EXPECT_EQ(on<InputField>("Page").text(), "12");
+    const UiText& shown = on<UiText>("Page/Text");
+    EXPECT_EQ(shown.text(), "12");
+    EXPECT_EQ(shown.style().fontSize, 16);
+    EXPECT_EQ(shown.style().alignment, TextAlignmentOptions::Left);
+    EXPECT_FALSE(shown.raycastTarget());
 }
 
 TEST_F(UiSceneFileTest, TheSliderHandleStandsWhereTheValuePutsIt) {

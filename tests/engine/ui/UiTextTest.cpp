@@ -17,8 +17,14 @@ protected:
         place(object, where);
         UiText& text = object.addComponent<UiText>();
         text.setText(content);
-        text.setFontSize(20);
+        restyle(text, [](TextStyle& s) { s.fontSize = 20; });
         return text;
+    }
+    template <class Change>
+    static void restyle(UiText& text, Change change) {
+        TextStyle style = text.style();
+        change(style);
+        text.setStyle(style);
     }
     std::vector<const DrawCommand*> drawnBy(const std::string& path) {
         driver.step();
@@ -55,7 +61,7 @@ TEST_F(UiTextTest, TheAlignmentPutsTheTextInItsCornerOfTheRectangle) {
     };
     for (const Case& c : {Case{TextAlignmentOptions::TopLeft, true, true},
                           Case{TextAlignmentOptions::BottomRight, false, false}}) {
-        text.setAlignment(c.alignment);
+        restyle(text, [&](TextStyle& s) { s.alignment = c.alignment; });
         const Rect r = text.textScreenRect();
         EXPECT_EQ(r.x < 200, c.left);
         EXPECT_EQ(r.center().y > 200, c.top);
@@ -73,7 +79,7 @@ TEST_F(UiTextTest, AReferenceResolutionScalesTheLetters) {
 TEST_F(UiTextTest, ALinkIsFoundUnderAScreenPoint) {
     UiText& text =
         textAt({0, 0, 600, 100}, R"(Ajutor: <link="SUPPORT_LINK_ID">pagina de suport</link>)");
-    text.setAlignment(TextAlignmentOptions::Left);
+    restyle(text, [](TextStyle& s) { s.alignment = TextAlignmentOptions::Left; });
     const Rect r = text.textScreenRect();
     EXPECT_EQ(text.linkAt({r.xMax() - 5, r.center().y}), "SUPPORT_LINK_ID");
     EXPECT_EQ(text.linkAt({r.x + 5, r.center().y}), std::nullopt);
