@@ -14,6 +14,7 @@
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/Template.h"
 #include "engine/text/RegisterTextComponents.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "engine/video/RegisterVideoComponents.h"
 #include "launcher/Options.h"
 #include "src/app/ProductSettings.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
         engine::registerTextComponents();
         engine::registerAudioComponents();
         engine::registerVideoComponents();
+        engine::registerUiComponents();
         return options.headless ? runHeadless(options) : runInWindow(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vesk: %s\n", e.what());
