@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/text/RegisterTextComponents.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "tests/engine/backend/sdl/SampleShot.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ protected:
         Paths::setContent(std::filesystem::path(std::getenv("VESK_SOURCE_DIR")) / "content");
         registerRenderComponents();
         registerTextComponents();
+        registerUiComponents();
     }
     void TearDown() override { Screen::setSize(savedWidth_, savedHeight_); }
 
