@@ -29,6 +29,8 @@ public:
     bool isTweening(const Object& target) const;
     std::size_t runningCount() const;
 
+    // Shakes draw from one sequence that starts the same in every run, so that headless runs
+    // repeat exactly.
     std::mt19937& random() noexcept { return random_; }
 
 private:
@@ -37,7 +39,7 @@ private:
     int forEachRunning(const Object* target, Visit visit);
 
     std::vector<std::unique_ptr<Tween>> tweens_;
-    std::mt19937 random_{std::random_device{}()};
+    std::mt19937 random_;
 };
 
 }  // namespace engine

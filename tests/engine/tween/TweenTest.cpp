@@ -366,6 +366,21 @@ TEST(ShakeTween, SnappingKeepsWholeUnits) {
     EXPECT_EQ(r.end, (Vector3{3, 4, 0}));
 }
 
+TEST(ShakeTween, RunsTheSameWayInEveryRun) {
+    const auto path = [] {
+        HeadlessDriver run(0.05);
+        Transform& t = SceneObject::create("Shaken").transform();
+        Tweens::shakePosition(t, 1);
+        std::vector<Vector3> positions;
+        for (int frame = 0; frame < 20; ++frame) {
+            run.step();
+            positions.push_back(t.localPosition());
+        }
+        return positions;
+    };
+    EXPECT_EQ(path(), path());
+}
+
 TEST(ShakeTween, VibratoSetsHowOftenItShakes) {
     // With no randomness each shake goes straight back, so the x offset changes sign per shake.
     for (int vibrato : {4, 12}) {
