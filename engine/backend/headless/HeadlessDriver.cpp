@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Paths.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/Template.h"
 
@@ -60,6 +61,11 @@ bool HeadlessDriver::runUntil(const std::function<bool()>& condition, int maxFra
         runtime_->step();
     }
     return condition();
+}
+
+std::vector<const DrawCommand*> HeadlessDriver::drawList() const {
+    const auto* render = runtime_->findSystem<RenderSystem>();
+    return render ? render->drawList() : std::vector<const DrawCommand*>{};
 }
 
 std::vector<std::string> HeadlessDriver::log() const {

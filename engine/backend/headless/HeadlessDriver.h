@@ -10,6 +10,7 @@
 #include "engine/backend/headless/VirtualClock.h"
 #include "engine/core/Console.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderFrame.h"
 
 namespace engine {
 
@@ -35,6 +36,9 @@ public:
 
     // Pointer, touch and key actions played at chosen frames.
     ScriptedInput& input();
+
+    // What the last frame drew (or would have drawn without a target), in drawing order.
+    std::vector<const DrawCommand*> drawList() const;
 
     // Every console line since the driver started, as "Type: message".
     std::vector<std::string> log() const;

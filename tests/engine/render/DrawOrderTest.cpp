@@ -58,7 +58,7 @@ TEST_P(DrawOrder, FollowsLayerListThenOrderThenDistance) {
     driver.step();
 
     std::vector<std::string> drawn;
-    for (const DrawCommand* c : driver.runtime().system<RenderSystem>().drawList()) {
+    for (const DrawCommand* c : driver.drawList()) {
         drawn.push_back(c->ownerPath());
     }
     EXPECT_EQ(drawn, GetParam().expected);

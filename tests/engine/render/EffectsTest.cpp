@@ -26,9 +26,7 @@ protected:
         camera.transform().setPosition({0, 0, -10});
         camera.addComponent<Camera>();
     }
-    std::vector<const DrawCommand*> drawn() {
-        return driver_.runtime().system<RenderSystem>().drawList();
-    }
+    std::vector<const DrawCommand*> drawn() { return driver_.drawList(); }
 
     HeadlessDriver driver_;
 };
