@@ -1,0 +1,17 @@
+#include "src/app/RegisterAppComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "src/app/MainThreadTracker.h"
+#include "src/app/SceneInitMonitor.h"
+#include "src/app/ServicesInit.h"
+
+namespace VeskUtils::Interface {
+
+void registerAppComponents() {
+    auto& registry = engine::ComponentRegistry::instance();
+    registry.add<MainThreadTracker>("MainThreadTracker");
+    registry.add<ServicesInit>("ServicesInit");
+    registry.add<Navigation::SceneInitMonitor>("SceneInitMonitor");
+}
+
+}  // namespace VeskUtils::Interface
