@@ -1,6 +1,7 @@
 #include "src/app/RegisterAppComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "src/app/LoadingScreen.h"
 #include "src/app/MainThreadTracker.h"
 #include "src/app/SceneInitMonitor.h"
 #include "src/app/ServicesInit.h"
@@ -12,6 +13,7 @@ void registerAppComponents() {
     registry.add<MainThreadTracker>("MainThreadTracker");
     registry.add<ServicesInit>("ServicesInit");
     registry.add<Navigation::SceneInitMonitor>("SceneInitMonitor");
+    registry.add<LoadingScreen>("LoadingScreen");
 }
 
 }  // namespace VeskUtils::Interface

@@ -73,6 +73,10 @@ void writeText(const std::filesystem::path& file, const std::string& text) {
 
 }  // namespace
 
+void forgetNavigator() {
+    Navigation::NavigatorTestAccess::forget();
+}
+
 void forgetServices() {
     Navigation::NavigatorTestAccess::forget();
     MainThreadTrackerTestAccess::forget();
@@ -120,6 +124,14 @@ void AppTest::writeSceneWith(const std::string& name, engine::Json objects) {
                            {"components", {{{"type", "Camera"}}}}};
     objects.insert(objects.begin(), camera);
     writeScene(name, {{"objects", objects}});
+}
+
+void AppTest::writeMonitoredScene(float fixedDelay, float timeout) {
+    writeSceneWith("Monitored", engine::Json::array({{{"name", "Monitor"},
+                                                      {"components",
+                                                       {{{"type", "SceneInitMonitor"},
+                                                         {"FixedDelay", fixedDelay},
+                                                         {"Timeout", timeout}}}}}}));
 }
 
 void AppTest::writeResource(const std::string& file, const std::string& text) {

@@ -26,6 +26,8 @@ protected:
     // A scene with a main camera and the given further objects.
     void writeSceneWith(const std::string& name, engine::Json objects = engine::Json::array());
     void writeResource(const std::string& file, const std::string& text);
+    // The scene "Monitored": a camera and an object "Monitor" with a scene initialisation monitor.
+    void writeMonitoredScene(float fixedDelay, float timeout);
 
     engine::HeadlessDriver& driver() { return *driver_; }
     std::string activeScene() const;
@@ -39,5 +41,7 @@ protected:
 
 // Forgets the process-wide services of the start-up, navigation and what they use.
 void forgetServices();
+// A navigator as at the start of a run: no loading screen template.
+void forgetNavigator();
 
 }  // namespace VeskUtils::Interface::test

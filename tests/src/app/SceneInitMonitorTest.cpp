@@ -18,11 +18,7 @@ class SceneInitMonitorTest : public AppTest {
 protected:
     // Loads a scene holding one monitor with the given editor values.
     void loadMonitorScene(float fixedDelay, float timeout) {
-        writeSceneWith("Monitored", engine::Json::array({{{"name", "Monitor"},
-                                                          {"components",
-                                                           {{{"type", "SceneInitMonitor"},
-                                                             {"FixedDelay", fixedDelay},
-                                                             {"Timeout", timeout}}}}}}));
+        writeMonitoredScene(fixedDelay, timeout);
         driver().loadScene("Monitored");
     }
     SceneInitMonitor* monitor() const {
