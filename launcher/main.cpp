@@ -17,7 +17,11 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/video/RegisterVideoComponents.h"
 #include "launcher/Options.h"
+#include "src/app/AndroidInit.h"
 #include "src/app/ProductSettings.h"
+#include "src/app/RegisterAppComponents.h"
+#include "src/common/RegisterCommonComponents.h"
+#include "src/input/RegisterInputComponents.h"
 
 namespace {
 
@@ -34,6 +38,18 @@ void applyFolders(const vesk::Options& o) {
     if (o.appDataDir) {
         engine::Paths::setApplicationData(*o.appDataDir);
     }
+}
+
+// Every component type that scene files may name.
+void registerComponentTypes() {
+    engine::registerRenderComponents();
+    engine::registerTextComponents();
+    engine::registerUiComponents();
+    engine::registerAudioComponents();
+    engine::registerVideoComponents();
+    VeskUtils::Common::registerCommonComponents();
+    VeskUtils::Events::registerInputComponents();
+    VeskUtils::Interface::registerAppComponents();
 }
 
 std::string firstScene(const vesk::Options& o) {
@@ -96,11 +112,8 @@ int main(int argc, char** argv) {
         engine::CommandLine::set(options.passThrough);
         // A build without usable product settings stops here, not at the first request.
         VeskUtils::ProductSettings::get();
-        engine::registerRenderComponents();
-        engine::registerTextComponents();
-        engine::registerAudioComponents();
-        engine::registerVideoComponents();
-        engine::registerUiComponents();
+        registerComponentTypes();
+        VeskUtils::Interface::AndroidInit::DisableAnalytcs();
         return options.headless ? runHeadless(options) : runInWindow(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vesk: %s\n", e.what());

@@ -2,7 +2,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,8 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "src/app/LoadingScreenTextConfig.h"
 #include "src/app/SceneInitMonitor.h"
-#include "src/data/ISettings.h"
-#include "src/data/SettingsFactory.h"
 
 namespace VeskUtils::Interface {
 
@@ -23,15 +20,6 @@ constexpr engine::Color kHidden = engine::Color::white().withAlpha(0);
 bool isShown(engine::Color c) {
     const float dr = c.r - kShown.r, dg = c.g - kShown.g, db = c.b - kShown.b, da = c.a - kShown.a;
     return dr * dr + dg * dg + db * db + da * da < 1e-10f;
-}
-
-bool offlineVideoStorage() {
-    Data::ISettings* settings = Data::SettingsFactory::Settings();
-    return settings && settings->OfflineVideoStorage();
-}
-
-void setPointerCapture(bool capture) {
-    (void)capture;  // TODO pointer processor
 }
 
 }  // namespace
@@ -83,7 +71,6 @@ engine::SpriteRenderer* LoadingScreen::animSprite() const {
 }
 
 void LoadingScreen::startFadeIn() {
-    setPointerCapture(false);
     fadeTo(kShown);
 }
 
@@ -132,11 +119,6 @@ void LoadingScreen::fadeFinished(engine::Color color) {
     if (isShown(color)) {
         fadeDone_(*this, FADED_IN);
         return;
-    }
-    // The main menu sets pointer capture itself.
-    if (engine::Runtime::current().scenes().activeScene().name() != "Interface" &&
-        !offlineVideoStorage()) {
-        setPointerCapture(true);
     }
     fadeDone_(*this, FADED_OUT);
     sceneObject().destroy();
