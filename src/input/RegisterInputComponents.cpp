@@ -2,11 +2,13 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "src/input/ArbitraryEvent.h"
+#include "src/input/ParticleSystemEvent.h"
 
 namespace VeskUtils::Events {
 
 void registerInputComponents() {
     auto& registry = engine::ComponentRegistry::instance();
+    registry.add<ParticleSystemEvent>("ParticleSystemEvent");
     registry.add<ArbitraryEvent>("ArbitraryEvent");
 }
 
