@@ -47,6 +47,27 @@ function(vesk_bench target)
   vesk_warnings(${target})
 endfunction()
 
+# vesk_fuzz(<target> LIBS <libs>... [DICT <file in fuzz/>]): a libFuzzer target from the folder's
+# sources, seeded from the folder's corpus/, and a five-second smoke run of it as a test. New inputs
+# go to a corpus in the build folder, never into the sources.
+function(vesk_fuzz target)
+  cmake_parse_arguments(ARG "" "DICT" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${sources})
+  target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  vesk_warnings(${target})
+  set(found_corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus)
+  file(MAKE_DIRECTORY ${found_corpus})
+  set(options -max_total_time=5 -seed=1 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/)
+  if(ARG_DICT)
+    list(APPEND options -dict=${PROJECT_SOURCE_DIR}/fuzz/${ARG_DICT})
+  endif()
+  add_test(NAME ${target}_smoke
+           COMMAND ${target} ${options} ${found_corpus} ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+endfunction()
+
 # Adds every direct or nested subfolder of the current folder that has a CMakeLists.txt.
 function(vesk_add_subfolders)
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}

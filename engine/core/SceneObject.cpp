@@ -11,9 +11,10 @@ namespace engine {
 namespace {
 
 template <class Owned>
-std::vector<std::unique_ptr<Owned>>::iterator findOwned(std::vector<std::unique_ptr<Owned>>& list,
-                                                        const Owned* item) {
-    return std::find_if(list.begin(), list.end(), [item](const auto& p) { return p.get() == item; });
+typename std::vector<std::unique_ptr<Owned>>::iterator findOwned(
+    std::vector<std::unique_ptr<Owned>>& list, const Owned* item) {
+    return std::find_if(list.begin(), list.end(),
+                        [item](const auto& p) { return p.get() == item; });
 }
 
 }  // namespace
@@ -63,8 +64,8 @@ SceneObject& SceneObject::child(std::size_t index) const {
 
 int SceneObject::siblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [this](const auto& p) { return p.get() == this; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     return static_cast<int>(it - list.begin());
 }
 
@@ -73,7 +74,8 @@ void SceneObject::setSiblingIndex(int index) {
     auto it = findOwned(list, this);
     auto self = std::move(*it);
     list.erase(it);
-    const auto clamped = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(list.size()));
+    const auto clamped =
+        std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(list.size()));
     list.insert(list.begin() + clamped, std::move(self));
 }
 
@@ -153,7 +155,8 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
                                   divide(worldScale.z, parentScale.z)});
     }
 
-    const bool nowActive = activeSelf_ && (parent ? parent->activeInHierarchy_ : !scene_->building());
+    const bool nowActive =
+        activeSelf_ && (parent ? parent->activeInHierarchy_ : !scene_->building());
     if (wasActive && !nowActive) {
         scene_->runtime().objectDeactivated(*this);
     } else if (!wasActive && nowActive) {
@@ -172,14 +175,19 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
     return added;
 }
 
-void SceneObject::destroy() { scene_->runtime().destroyLater(*this); }
+void SceneObject::destroy() {
+    scene_->runtime().destroyLater(*this);
+}
 
-void SceneObject::destroyImmediate() { scene_->runtime().destroyNow(*this); }
+void SceneObject::destroyImmediate() {
+    scene_->runtime().destroyNow(*this);
+}
 
 void SceneObject::dontDestroyOnLoad() {
     if (parent_) {
-        Console::warning("DontDestroyOnLoad only works for root GameObjects or components on root "
-                         "GameObjects.");
+        Console::warning(
+            "DontDestroyOnLoad only works for root GameObjects or components on root "
+            "GameObjects.");
         return;
     }
     Scene& persistent = scene_->runtime().scenes().persistentScene();

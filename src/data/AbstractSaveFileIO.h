@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/scene/Json.h"
 #include "src/data/ISaveFileIO.h"
+#include "src/data/SaveText.h"
 
 namespace VeskUtils::Data {
 
@@ -15,7 +16,7 @@ class AbstractSaveFileIO : public ISaveFileIO {
 public:
     std::unique_ptr<T> crypto = std::make_unique<T>();
 
-    static bool TryVerify(const std::string& contents) { return engine::Json::accept(contents); }
+    static bool TryVerify(const std::string& contents) { return acceptSaveText(contents); }
 
     std::string ReadFile(const std::string&, const std::string& fileName, bool encrypted) override {
         std::string stored = readStored(fileName);

@@ -38,7 +38,7 @@ void SaveFile::readOrCreate() {
             continue;
         }
         try {
-            auto parsed = engine::Json::parse(layer->ReadFile(folder_, name_, Encrypted()));
+            auto parsed = parseSaveText(layer->ReadFile(folder_, name_, Encrypted()));
             if (parsed.is_object()) {
                 current_ = std::make_shared<engine::Json>(std::move(parsed));
                 isNew_ = false;

@@ -48,7 +48,44 @@ void append(const engine::Json& node, std::string& out) {
     }
 }
 
+// The text with each control character inside a string written as a \u escape.
+std::string withControlsEscaped(std::string_view text) {
+    constexpr const char* kDigits = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (inString && !escaped && byte < 0x20) {
+            out += "\\u00";
+            out += kDigits[byte >> 4];
+            out += kDigits[byte & 0xF];
+            continue;
+        }
+        if (!inString) {
+            inString = c == '"';
+        } else if (escaped) {
+            escaped = false;
+        } else if (c == '\\') {
+            escaped = true;
+        } else if (c == '"') {
+            inString = false;
+        }
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace
+
+engine::Json parseSaveText(std::string_view text) {
+    return engine::Json::parse(withControlsEscaped(text));
+}
+
+bool acceptSaveText(std::string_view text) {
+    return engine::Json::accept(withControlsEscaped(text));
+}
 
 std::string escapeSaveString(std::string_view text) {
     std::string out;

@@ -13,6 +13,12 @@ namespace VeskUtils::Data {
 std::string toSaveText(const engine::Json& node);
 std::string escapeSaveString(std::string_view text);
 
+// Reads save file content as JSON. Control characters other than the five escaped ones stand in
+// strings as they are, which strict JSON refuses, so they are read as if escaped: a file always
+// reads back. Malformed text throws engine::Json::parse_error.
+engine::Json parseSaveText(std::string_view text);
+bool acceptSaveText(std::string_view text);
+
 // Leaf values as save files hold them. Floats follow the process's number format: the decimal
 // separator of the current C++ global locale.
 std::string floatToSaveText(float value);

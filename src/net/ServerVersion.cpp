@@ -1,5 +1,7 @@
 #include "src/net/ServerVersion.h"
 
+#include <limits>
+
 #include "engine/core/Errors.h"
 
 namespace VeskUtils::Net {
@@ -24,7 +26,13 @@ ServerVersion ServerVersion::ServerVersionConverter(const engine::Json& json) {
         v.URL = json["URL"].get<std::string>();
     }
     if (json.contains("Size") && !json["Size"].is_null()) {
-        if (!json["Size"].is_number_integer()) {
+        // A number beyond the 64-bit range would otherwise wrap.
+        const bool fits =
+            json["Size"].is_number_integer() &&
+            (!json["Size"].is_number_unsigned() ||
+             json["Size"].get<std::uint64_t>() <=
+                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
+        if (!fits) {
             throw engine::FormatError("A server version's Size is a whole number.");
         }
         v.Size = json["Size"].get<std::int64_t>();

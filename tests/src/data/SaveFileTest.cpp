@@ -40,6 +40,20 @@ TEST_F(SaveFileTest, ReadsBackWhatWasFlushed) {
     EXPECT_EQ(again["name"].asString(), "Ana \"mică\"");
 }
 
+// Such text is written as it is, so reading must take it back rather than fall to the defaults.
+TEST_F(SaveFileTest, ATextWithAControlCharacterReadsBackWithoutFallingToTheDefaults) {
+    {
+        SaveFile file("", "prefs", true, false, nullptr, false);
+        file["name"] = "tab\tand unit separator\x1f";
+        file.Flush();
+    }
+    console_.clear();
+    SaveFile again("", "prefs", true, false, nullptr, false);
+    EXPECT_FALSE(again.IsNewSaveFile());
+    EXPECT_EQ(again["name"].asString(), "tab\tand unit separator\x1f");
+    EXPECT_TRUE(console_.messages(LogType::Warning).empty());
+}
+
 TEST_F(SaveFileTest, DeletedFileIsReadFromThePreferenceCopySilentlyAndRecreated) {
     {
         SaveFile file("", "prefs", true, false, nullptr, false);

@@ -40,6 +40,25 @@ TEST(SaveText, WrittenTextParsesBackToTheSameStrings) {
     EXPECT_EQ(parsed["key \"q\""].get<std::string>(), "line\nnext\\ \t end");
 }
 
+TEST(SaveText, ControlCharactersWrittenAsTheyAreReadBack) {
+    const std::string odd = std::string("nul \0 soh \x01 us \x1f esc \x1b del \x7f", 29);
+    engine::Json content = engine::Json::object();
+    content["key \x02"] = odd;
+    const std::string written = toSaveText(content);
+    EXPECT_NE(written.find("nul \0 soh \x01"), std::string::npos);
+    ASSERT_TRUE(acceptSaveText(written));
+    const engine::Json parsed = parseSaveText(written);
+    EXPECT_EQ(parsed["key \x02"].get<std::string>(), odd);
+    EXPECT_EQ(toSaveText(parsed), written);
+}
+
+TEST(SaveText, MalformedTextIsStillRefused) {
+    for (const char* text : {"{\"a\":\"1\"", "{\"a\":\x01\"1\"}", "{\"a\":\"\\\x01\"}", ""}) {
+        EXPECT_FALSE(acceptSaveText(text)) << text;
+        EXPECT_THROW(parseSaveText(text), engine::Json::parse_error) << text;
+    }
+}
+
 TEST(SaveText, ReadsLeafValuesByTheFileRules) {
     EXPECT_EQ(saveTextToInt("42"), 42);
     EXPECT_EQ(saveTextToInt("-7"), -7);
