@@ -5,6 +5,9 @@
 #include <cctype>
 #include <charconv>
 #include <locale>
+#include <optional>
+
+#include "engine/core/Errors.h"
 
 namespace VeskUtils::Data {
 namespace {
@@ -48,13 +51,15 @@ void append(const engine::Json& node, std::string& out) {
     }
 }
 
-// The text with each control character inside a string written as a \u escape.
-std::string withControlsEscaped(std::string_view text) {
+// The text with each control character inside a string written as a \u escape; nothing when
+// arrays and objects nest deeper than kMaxSaveTextDepth.
+std::optional<std::string> asStrictJson(std::string_view text) {
     constexpr const char* kDigits = "0123456789abcdef";
     std::string out;
     out.reserve(text.size());
     bool inString = false;
     bool escaped = false;
+    int depth = 0;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (inString && !escaped && byte < 0x20) {
@@ -65,6 +70,10 @@ std::string withControlsEscaped(std::string_view text) {
         }
         if (!inString) {
             inString = c == '"';
+            depth += c == '[' || c == '{' ? 1 : c == ']' || c == '}' ? -1 : 0;
+            if (depth > kMaxSaveTextDepth) {
+                return std::nullopt;
+            }
         } else if (escaped) {
             escaped = false;
         } else if (c == '\\') {
@@ -80,11 +89,16 @@ std::string withControlsEscaped(std::string_view text) {
 }  // namespace
 
 engine::Json parseSaveText(std::string_view text) {
-    return engine::Json::parse(withControlsEscaped(text));
+    const std::optional<std::string> strict = asStrictJson(text);
+    if (!strict) {
+        throw engine::FormatError("Save file content is nested too deeply.");
+    }
+    return engine::Json::parse(*strict);
 }
 
 bool acceptSaveText(std::string_view text) {
-    return engine::Json::accept(withControlsEscaped(text));
+    const std::optional<std::string> strict = asStrictJson(text);
+    return strict && engine::Json::accept(*strict);
 }
 
 std::string escapeSaveString(std::string_view text) {

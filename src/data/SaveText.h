@@ -15,7 +15,9 @@ std::string escapeSaveString(std::string_view text);
 
 // Reads save file content as JSON. Control characters other than the five escaped ones stand in
 // strings as they are, which strict JSON refuses, so they are read as if escaped: a file always
-// reads back. Malformed text throws engine::Json::parse_error.
+// reads back. Malformed text throws engine::Json::parse_error; content nested deeper than
+// kMaxSaveTextDepth (which writing it back could not take) throws engine::FormatError.
+constexpr int kMaxSaveTextDepth = 100;
 engine::Json parseSaveText(std::string_view text);
 bool acceptSaveText(std::string_view text);
 

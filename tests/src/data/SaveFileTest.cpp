@@ -54,6 +54,17 @@ TEST_F(SaveFileTest, ATextWithAControlCharacterReadsBackWithoutFallingToTheDefau
     EXPECT_TRUE(console_.messages(LogType::Warning).empty());
 }
 
+// Writing such content back would recurse once per level and exhaust the stack.
+TEST_F(SaveFileTest, ContentNestedAHundredThousandDeepIsUnreadableNotACrash) {
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    writeAll(savPath("prefs"), encipher(deep));
+    const engine::Json d = defaults();
+    SaveFile file("", "prefs", true, false, &d, false);
+    EXPECT_TRUE(file.IsNewSaveFile());
+    EXPECT_EQ(decipher(readAll(savPath("prefs"))), R"({"A":"1", "B":"text"})");
+    EXPECT_TRUE(console_.contains("Failed to read SaveFile prefs using AndroidSaveFileIO."));
+}
+
 TEST_F(SaveFileTest, DeletedFileIsReadFromThePreferenceCopySilentlyAndRecreated) {
     {
         SaveFile file("", "prefs", true, false, nullptr, false);

@@ -2,6 +2,7 @@
 
 #include <locale>
 
+#include "engine/core/Errors.h"
 #include "src/data/SaveText.h"
 
 namespace VeskUtils::Data {
@@ -57,6 +58,20 @@ TEST(SaveText, MalformedTextIsStillRefused) {
         EXPECT_FALSE(acceptSaveText(text)) << text;
         EXPECT_THROW(parseSaveText(text), engine::Json::parse_error) << text;
     }
+}
+
+std::string nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') + "\"x\"" +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(SaveText, ContentNestedDeeperThanTheLimitIsRefusedBeforeItIsBuilt) {
+    const engine::Json deepest = parseSaveText(nested(kMaxSaveTextDepth));
+    EXPECT_EQ(toSaveText(deepest), nested(kMaxSaveTextDepth));
+    EXPECT_FALSE(acceptSaveText(nested(kMaxSaveTextDepth + 1)));
+    EXPECT_THROW(parseSaveText(nested(kMaxSaveTextDepth + 1)), engine::FormatError);
+    // Brackets inside strings do not count.
+    EXPECT_TRUE(acceptSaveText("{\"a\":\"" + std::string(500, '[') + "\"}"));
 }
 
 TEST(SaveText, ReadsLeafValuesByTheFileRules) {
