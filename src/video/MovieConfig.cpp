@@ -3,6 +3,7 @@
 namespace VeskUtils::Video {
 
 std::unique_ptr<MovieConfig> MovieConfig::lastInstance;
+engine::Event<> MovieConfig::Created;
 
 void MovieConfig::Create(std::string targetMovie, std::string targetScene, std::string prevScene,
                          bool skipable, bool useLoadingScreen, bool showControlUI,
@@ -20,6 +21,12 @@ void MovieConfig::Create(std::string targetMovie, std::string targetScene, std::
     config->type = type;
     config->hideBackButton = hideBackButton;
     lastInstance = std::move(config);
+    Created();
+}
+
+std::string MovieConfig::ToString() const {
+    return targetMovie + " (" + engine::enumName(type) + ") -> " +
+           (useActionListForNavigation ? std::string("playlist") : targetScene);
 }
 
 std::unique_ptr<MovieConfig> MovieConfig::Consume() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "src/video/MovieConfig.h"
 
 namespace VeskUtils::Video {
@@ -27,6 +30,18 @@ TEST(MovieConfig, ConsumeTwiceGivesNothingTheSecondTime) {
     EXPECT_NE(MovieConfig::Consume(), nullptr);
     EXPECT_FALSE(MovieConfig::Exists());
     EXPECT_EQ(MovieConfig::Consume(), nullptr);
+}
+
+TEST(MovieConfig, CreatedIsRaisedOnceTheNewConfigurationIsPending) {
+    std::vector<std::string> seen;
+    const auto token = MovieConfig::Created.add([&] {
+        seen.push_back(MovieConfig::Peek() ? MovieConfig::Peek()->targetMovie : "nothing");
+    });
+    MovieConfig::Create("a.mp4", "", "", true, true, false, false, true, MovieType::NORMAL, false);
+    MovieConfig::Create("b.mp4", "", "", true, true, false, false, true, MovieType::NORMAL, false);
+    MovieConfig::Created.remove(token);
+    MovieConfig::Consume();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a.mp4", "b.mp4"}));
 }
 
 }  // namespace
