@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 
@@ -56,7 +57,8 @@ void SceneManager::finishLoads(std::int64_t frame) {
         try {
             activate(load.name, *load.prepared.get());
         } catch (const std::exception& e) {
-            Console::error(std::string("Scene '") + load.name + "' could not be loaded: " + e.what());
+            Console::error(std::string("Scene '") + load.name +
+                           "' could not be loaded: " + e.what());
             if (background) {
                 load.operation->error_ = e.what();
             }
@@ -78,8 +80,16 @@ void SceneManager::activate(const std::string& name, const PreparedScene& prepar
         throw;
     }
     active_->setBuilding(false);
-    for (std::size_t i = 0; i < active_->rootObjects().size(); ++i) {
-        runtime_.objectActivated(*active_->rootObjects()[i]);
+    // A component waking here may move its object out of the scene (to the persistent one) or
+    // add new roots: every object the scene was built with is activated once.
+    std::vector<Ref<SceneObject>> roots;
+    for (const auto& root : active_->rootObjects()) {
+        roots.emplace_back(root.get());
+    }
+    for (const Ref<SceneObject>& root : roots) {
+        if (root) {
+            runtime_.objectActivated(*root);
+        }
     }
     sceneLoaded(*active_);
 }
