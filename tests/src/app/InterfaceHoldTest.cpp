@@ -1,11 +1,8 @@
-#include <future>
-#include <thread>
-
 #include "engine/render/SpriteRenderer.h"
 #include "src/app/Navigator.h"
 #include "src/net/ConnectivityChecker.h"
 #include "tests/src/app/NavigationFixture.h"
-#include "tests/support/LoopbackHttpServer.h"
+#include "tests/src/app/GatedProbes.h"
 
 namespace VeskUtils::Interface::test {
 namespace {
@@ -14,44 +11,10 @@ using Navigation::Navigator;
 using Net::ConnectivityChecker;
 using Net::ConnectivityStatus;
 
-// The internet check's probes answer on loopback only when the test lets them.
 class InterfaceHoldTest : public NavigationTest {
 protected:
-    InterfaceHoldTest()
-        : gate_(release_.get_future().share()),
-          server_([this](const vesk::test::HttpRequestRecord&) {
-              gate_.wait();
-              vesk::test::HttpReply reply;
-              reply.status = 204;
-              return reply;
-          }) {
-        std::vector<Net::ConnectivityProbe> probes;
-        for (int i = 0; i < 6; ++i) {
-            probes.push_back({server_.url("/probe" + std::to_string(i)), i == 0});
-        }
-        ConnectivityChecker::useProbes(probes);
-        useLoadingScreen();
-    }
-    ~InterfaceHoldTest() override { answer(); }
-
-    void answer() {
-        if (!released_) {
-            released_ = true;
-            release_.set_value();
-        }
-    }
-    // The probes answer on their own threads in real time; frames run on meanwhile.
-    void runUntilChecked() {
-        EXPECT_TRUE(driver().runUntil([] {
-            std::this_thread::yield();
-            return ConnectivityChecker::Status() != ConnectivityStatus::CHECKING;
-        }));
-    }
-
-    std::promise<void> release_;
-    std::shared_future<void> gate_;
-    bool released_ = false;
-    vesk::test::LoopbackHttpServer server_;
+    InterfaceHoldTest() { useLoadingScreen(); }
+    GatedProbes probes_;
 };
 
 TEST_F(InterfaceHoldTest, TheMainMenuWaitsBehindTheShownScreenUntilTheCheckEnds) {
@@ -67,8 +30,8 @@ TEST_F(InterfaceHoldTest, TheMainMenuWaitsBehindTheShownScreenUntilTheCheckEnds)
     // Still one load at a time while it waits.
     EXPECT_FALSE(Navigator::getInstance().LoadLevel("Target"));
 
-    answer();
-    runUntilChecked();
+    probes_.open();
+    EXPECT_TRUE(driver().runUntil(checkHasEnded));
     EXPECT_EQ(ConnectivityChecker::Status(), ConnectivityStatus::CONNECTED);
     runUntilIdle();
     EXPECT_EQ(activeScene(), "Interface");
@@ -89,7 +52,7 @@ TEST_F(InterfaceHoldTest, WithoutACheckTheMainMenuLoadsAtOnce) {
     Navigator::getInstance().LoadLevel("Interface");
     runUntilIdle();
     EXPECT_EQ(activeScene(), "Interface");
-    EXPECT_TRUE(server_.requests().empty());
+    EXPECT_EQ(probes_.requestCount(), 0u);
 }
 
 }  // namespace

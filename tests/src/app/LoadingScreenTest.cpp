@@ -138,7 +138,7 @@ TEST_F(LoadingScreenTest, WithoutAConfigurationResourceTheRomanianTextShowsCentr
     EXPECT_EQ(text->fontSize(), 11);
     EXPECT_EQ(text->size().x, 16);
     EXPECT_EQ(text->size().y, 2.5f);
-    EXPECT_EQ(text->sortingLayerName(), "Overlay");
+    EXPECT_EQ(text->sortingLayerName(), "LoadingScreen");
     EXPECT_EQ(text->sortingOrder(), 5);
     EXPECT_TRUE(console_.contains(R"("Text":"Vă rugăm să așteptați!\nSe verifică fișierele...")"));
     driver().runFor(0.6);
