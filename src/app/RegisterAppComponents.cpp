@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "src/app/LoadingScreen.h"
 #include "src/app/MainThreadTracker.h"
+#include "src/app/ProductConfig.h"
 #include "src/app/SceneInitMonitor.h"
 #include "src/app/ServicesInit.h"
 
@@ -14,6 +15,7 @@ void registerAppComponents() {
     registry.add<ServicesInit>("ServicesInit");
     registry.add<Navigation::SceneInitMonitor>("SceneInitMonitor");
     registry.add<LoadingScreen>("LoadingScreen");
+    registry.add<ProductConfig>("ProductConfig");
 }
 
 }  // namespace VeskUtils::Interface

@@ -7,8 +7,21 @@
 
 namespace VeskUtils::Data {
 
+namespace {
+
+std::optional<SettingsFileName>& configuredNames() {
+    static std::optional<SettingsFileName> names;
+    return names;
+}
+
+}  // namespace
+
 SettingsFileName settingsFileName() {
-    return {"VESK", "settings"};
+    return configuredNames().value_or(SettingsFileName{"VESK", "settings"});
+}
+
+void setSettingsFileName(std::optional<SettingsFileName> names) {
+    configuredNames() = std::move(names);
 }
 
 Common::Resolution currentScreenResolution() {

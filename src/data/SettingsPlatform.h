@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@ struct SettingsFileName {
     std::string folder;
     std::string file;
 };
+// The product configuration's names once it has handed them over, "VESK" and "settings" otherwise.
 SettingsFileName settingsFileName();
+// Called by the product configuration when it wakes, and with nothing when it goes.
+void setSettingsFileName(std::optional<SettingsFileName> names);
 Common::Resolution currentScreenResolution();
 int currentQualityLevel();
 std::vector<std::string> qualityLevelNames();

@@ -11,6 +11,7 @@
 #include "src/app/MainThreadTracker.h"
 #include "src/app/Navigator.h"
 #include "src/app/RegisterAppComponents.h"
+#include "src/common/RegisterCommonComponents.h"
 #include "src/data/SaveDataManager.h"
 #include "src/data/SettingsFactory.h"
 #include "src/logging/VESKLogger.h"
@@ -104,6 +105,7 @@ AppTest::AppTest() {
     engine::registerRenderComponents();
     engine::registerTextComponents();
     engine::registerAudioComponents();
+    Common::registerCommonComponents();
     registerAppComponents();
     driver_ = std::make_unique<engine::HeadlessDriver>();
 }

@@ -1,0 +1,140 @@
+#include "src/app/ProductConfig.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "engine/core/Console.h"
+#include "engine/core/SceneObject.h"
+#include "src/app/SoundLayerVolume.h"
+#include "src/data/ISettings.h"
+#include "src/data/SettingsFactory.h"
+#include "src/data/SettingsPlatform.h"
+#include "src/logging/VESKLogger.h"
+#include "src/magazine/ActionList.h"
+#include "src/sound/SoundManager.h"
+
+namespace VeskUtils::Interface {
+
+using Common::Logging::VESKLogger;
+
+namespace {
+
+using TextField = std::string ProductConfig::*;
+
+// The text fields in declaration order, with their names.
+constexpr std::pair<const char*, TextField> kTextFields[] = {
+    {"PRODUCT_NAME", &ProductConfig::PRODUCT_NAME},
+    {"PACKAGE_NAME", &ProductConfig::PACKAGE_NAME},
+    {"PRODUCT_ID", &ProductConfig::PRODUCT_ID},
+    {"VERSION_STRING", &ProductConfig::VERSION_STRING},
+    {"SAVEFILE_FOLDER_NAME", &ProductConfig::SAVEFILE_FOLDER_NAME},
+    {"SETTINGS_FILE_NAME", &ProductConfig::SETTINGS_FILE_NAME},
+    {"STREAMING_URL_BASE", &ProductConfig::STREAMING_URL_BASE},
+    {"DOWNLOAD_URL_BASE", &ProductConfig::DOWNLOAD_URL_BASE},
+    {"CRASH_REPORTING_UUID", &ProductConfig::CRASH_REPORTING_UUID},
+    {"UPDATER_PACKAGE_SUFFIX", &ProductConfig::UPDATER_PACKAGE_SUFFIX},
+};
+
+std::string trimmed(const std::string& text) {
+    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    const auto first = std::find_if_not(text.begin(), text.end(), blank);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+engine::Ref<ProductConfig> ProductConfig::instance;
+
+void ProductConfig::describe(engine::Fields<ProductConfig>& f) {
+    f.field("PRODUCT_NAME", &ProductConfig::PRODUCT_NAME)
+        .field("PACKAGE_NAME", &ProductConfig::PACKAGE_NAME)
+        .field("PRODUCT_ID", &ProductConfig::PRODUCT_ID)
+        .field("VERSION_STRING", &ProductConfig::VERSION_STRING)
+        .field("SAVEFILE_FOLDER_NAME", &ProductConfig::SAVEFILE_FOLDER_NAME)
+        .field("SETTINGS_FILE_NAME", &ProductConfig::SETTINGS_FILE_NAME)
+        .field("STREAMING_URL_BASE", &ProductConfig::STREAMING_URL_BASE)
+        .field("DOWNLOAD_URL_BASE", &ProductConfig::DOWNLOAD_URL_BASE)
+        .field("CRASH_REPORTING_UUID", &ProductConfig::CRASH_REPORTING_UUID)
+        .field("defaultAudioMixer", &ProductConfig::defaultAudioMixer)
+        .field("chapters", &ProductConfig::chapters)
+        .field("_isDebugConfig", &ProductConfig::_isDebugConfig)
+        .field("UPDATER_PACKAGE_SUFFIX", &ProductConfig::UPDATER_PACKAGE_SUFFIX)
+        .field("showVersionText", &ProductConfig::showVersionText)
+        .field("versionDisplayAlignment", &ProductConfig::versionDisplayAlignment);
+}
+
+void ProductConfig::awake() {
+    engine::Console::log("VERSION:" + VERSION_STRING);
+    sceneObject().dontDestroyOnLoad();
+    instance = this;
+    Data::setSettingsFileName(Data::SettingsFileName{SAVEFILE_FOLDER_NAME, SETTINGS_FILE_NAME});
+    warnOfUndefinedValues();
+    for (const CapitolList& chapter : chapters) {
+        InterfacePlayList::ActionList::AddCapitol(chapter.elements);
+    }
+    Sound::SoundManager::OnSoundManagerCreated.add(*this, &ProductConfig::SoundManagerCreated);
+    Sound::SoundManager::setMixer(defaultAudioMixer);
+}
+
+void ProductConfig::onDestroy() {
+    Sound::SoundManager::OnSoundManagerCreated.remove(*this, &ProductConfig::SoundManagerCreated);
+    if (instance == this) {
+        instance.reset();
+        Data::setSettingsFileName(std::nullopt);
+    }
+}
+
+std::vector<std::string> ProductConfig::undefinedValues() const {
+    std::vector<std::string> names;
+    for (const auto& [name, field] : kTextFields) {
+        if (this->*field == UNDEFINED) {
+            names.emplace_back(name);
+        }
+    }
+    if (chapters.empty()) {
+        names.emplace_back("chapters");
+    }
+    return names;
+}
+
+void ProductConfig::warnOfUndefinedValues() const {
+    const std::vector<std::string> names = undefinedValues();
+    if (names.empty() || sceneObject().name() == kDebugConfigName) {
+        return;
+    }
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ",") + name;
+    }
+    VESKLogger::LogWarning("The following are/is UNDEFINED: " + list);
+}
+
+std::optional<std::string> ProductConfig::GetUpdatePackageSuffix() const {
+    std::string suffix = trimmed(UPDATER_PACKAGE_SUFFIX);
+    if (suffix.empty() || lowerCase(suffix) == "undefined") {
+        return std::nullopt;
+    }
+    return suffix;
+}
+
+void ProductConfig::SoundManagerCreated(Sound::SoundManager& manager) {
+    engine::Console::log("Sound Manager recreated aplying volume!");
+    // Before the settings are bound at start-up the layers keep their own volumes.
+    Data::ISettings* settings = Data::SettingsFactory::Settings();
+    if (!settings) {
+        return;
+    }
+    setLayerVolume(manager, Sound::SoundManager::SFX, settings->sfxVolume());
+    setLayerVolume(manager, Sound::SoundManager::VOICE, settings->voiceVolume());
+    setLayerVolume(manager, Sound::SoundManager::BACKGROUND, settings->backgroundVolume());
+}
+
+}  // namespace VeskUtils::Interface
