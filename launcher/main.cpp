@@ -4,24 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/RegisterAudioComponents.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/ScreenshotRecorder.h"
 #include "engine/backend/sdl/WindowDriver.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Paths.h"
-#include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/Template.h"
-#include "engine/text/RegisterTextComponents.h"
-#include "engine/ui/RegisterUiComponents.h"
-#include "engine/video/RegisterVideoComponents.h"
 #include "launcher/Options.h"
+#include "launcher/RegisterComponentTypes.h"
 #include "src/app/AndroidInit.h"
 #include "src/app/ProductSettings.h"
-#include "src/app/RegisterAppComponents.h"
-#include "src/common/RegisterCommonComponents.h"
-#include "src/input/RegisterInputComponents.h"
 
 namespace {
 
@@ -38,18 +31,6 @@ void applyFolders(const vesk::Options& o) {
     if (o.appDataDir) {
         engine::Paths::setApplicationData(*o.appDataDir);
     }
-}
-
-// Every component type that scene files may name.
-void registerComponentTypes() {
-    engine::registerRenderComponents();
-    engine::registerTextComponents();
-    engine::registerUiComponents();
-    engine::registerAudioComponents();
-    engine::registerVideoComponents();
-    VeskUtils::Common::registerCommonComponents();
-    VeskUtils::Events::registerInputComponents();
-    VeskUtils::Interface::registerAppComponents();
 }
 
 std::string firstScene(const vesk::Options& o) {
@@ -112,7 +93,7 @@ int main(int argc, char** argv) {
         engine::CommandLine::set(options.passThrough);
         // A build without usable product settings stops here, not at the first request.
         VeskUtils::ProductSettings::get();
-        registerComponentTypes();
+        vesk::registerComponentTypes();
         VeskUtils::Interface::AndroidInit::DisableAnalytcs();
         return options.headless ? runHeadless(options) : runInWindow(options);
     } catch (const std::exception& e) {

@@ -1,0 +1,25 @@
+#include "launcher/RegisterComponentTypes.h"
+
+#include "engine/audio/RegisterAudioComponents.h"
+#include "engine/render/RegisterRenderComponents.h"
+#include "engine/text/RegisterTextComponents.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "engine/video/RegisterVideoComponents.h"
+#include "src/app/RegisterAppComponents.h"
+#include "src/common/RegisterCommonComponents.h"
+#include "src/input/RegisterInputComponents.h"
+
+namespace vesk {
+
+void registerComponentTypes() {
+    engine::registerRenderComponents();
+    engine::registerTextComponents();
+    engine::registerUiComponents();
+    engine::registerAudioComponents();
+    engine::registerVideoComponents();
+    VeskUtils::Common::registerCommonComponents();
+    VeskUtils::Events::registerInputComponents();
+    VeskUtils::Interface::registerAppComponents();
+}
+
+}  // namespace vesk
