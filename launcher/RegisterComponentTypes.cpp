@@ -8,6 +8,7 @@
 #include "src/app/RegisterAppComponents.h"
 #include "src/common/RegisterCommonComponents.h"
 #include "src/input/RegisterInputComponents.h"
+#include "src/video/RegisterVideoComponents.h"
 
 namespace vesk {
 
@@ -20,6 +21,7 @@ void registerComponentTypes() {
     VeskUtils::Common::registerCommonComponents();
     VeskUtils::Events::registerInputComponents();
     VeskUtils::Interface::registerAppComponents();
+    VeskUtils::Video::registerVideoComponents();
 }
 
 }  // namespace vesk
