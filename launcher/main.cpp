@@ -69,7 +69,9 @@ int runHeadless(const vesk::Options& o) {
 }
 
 int runInWindow(const vesk::Options& o) {
-    engine::WindowDriver driver;
+    engine::Window::Options window;
+    window.title = "VESK";
+    engine::WindowDriver driver(window);
     engine::Runtime& runtime = driver.runtime();
     recordScreenshots(o, runtime);
     runtime.scenes().loadScene(firstScene(o));

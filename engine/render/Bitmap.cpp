@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 

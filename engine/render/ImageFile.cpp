@@ -27,7 +27,11 @@ std::optional<Bitmap> decodeImage(std::string_view bytes) {
 }
 
 std::optional<Bitmap> rasteriseSvg(std::string_view svg, int width, int height) {
-    return takeSurfacePixels(IMG_LoadSizedSVG_RW(readFrom(svg), width, height));
+    // Unlike the other loaders, this one leaves its source open.
+    SDL_RWops* source = readFrom(svg);
+    auto pixels = takeSurfacePixels(IMG_LoadSizedSVG_RW(source, width, height));
+    SDL_RWclose(source);
+    return pixels;
 }
 
 bool savePng(const Bitmap& image, const std::filesystem::path& file) {

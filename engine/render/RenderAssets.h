@@ -20,7 +20,7 @@ namespace engine {
 //   <path>.sprite.json says otherwise: {"rect": [x, y, w, h], "pivot": [x, y], "pixelsPerUnit": n};
 // - atlases: <path>.atlas.json: {"texture": "<texture path>",
 //   "sprites": [{"name": "...", "rect": [x, y, w, h], "pivot": [x, y], "pixelsPerUnit": n}]};
-// - materials: <path>.mat.json: {"shader": "Sprites/VESKGrayScale", "floats": {"_EffectAmount":
+// - materials: <path>.mat.json: {"shader": "Sprites/Grey", "floats": {"_Amount":
 // 1}}. A missing resource gives an empty reference; one that cannot be read also logs an error.
 class RenderAssets {
 public:

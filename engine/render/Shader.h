@@ -19,8 +19,8 @@ std::span<const EnumName<ShaderEffect>> enumNames(ShaderEffect);
 
 // A named way of drawing, with the float parameters its materials start with. "Sprites/Default"
 // is built in; the others are packaged as Resources/Shaders/<any>.shader.json:
-//   {"name": "Sprites/VESKGrayScale", "effect": "Grayscale",
-//    "effectParameter": "_EffectAmount", "floats": {"_EffectAmount": 1}}
+//   {"name": "Sprites/Grey", "effect": "Grayscale",
+//    "effectParameter": "_Amount", "floats": {"_Amount": 1}}
 struct Shader {
     std::string name;
     ShaderEffect effect = ShaderEffect::None;

@@ -20,7 +20,7 @@ class SdlFrameRenderer;
 class Window final : public SdlTarget {
 public:
     struct Options {
-        std::string title = "VESK";
+        std::string title;
         int width = 1280;
         int height = 720;
         bool fullScreen = false;
