@@ -1,6 +1,7 @@
 #include "src/app/RegisterAppComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "src/app/GlobalInit.h"
 #include "src/app/LoadingScreen.h"
 #include "src/app/MainThreadTracker.h"
 #include "src/app/ProductConfig.h"
@@ -16,6 +17,7 @@ void registerAppComponents() {
     registry.add<Navigation::SceneInitMonitor>("SceneInitMonitor");
     registry.add<LoadingScreen>("LoadingScreen");
     registry.add<ProductConfig>("ProductConfig");
+    registry.add<GlobalInit>("GlobalInit");
 }
 
 }  // namespace VeskUtils::Interface

@@ -68,7 +68,10 @@ TEST_F(ProductConfigTest, UndefinedValuesAreNamedInOneWarning) {
          "ProductConfig",
          "PACKAGE_NAME,CRASH_REPORTING_UUID"},
         {"no chapters", {}, true, "ProductConfig", "chapters"},
-        {"suffix and chapters", {"UPDATER_PACKAGE_SUFFIX"}, true, "ProductConfig",
+        {"suffix and chapters",
+         {"UPDATER_PACKAGE_SUFFIX"},
+         true,
+         "ProductConfig",
          "UPDATER_PACKAGE_SUFFIX,chapters"},
         {"nothing set",
          {"PRODUCT_NAME", "PACKAGE_NAME", "PRODUCT_ID", "VERSION_STRING", "SAVEFILE_FOLDER_NAME",
@@ -79,7 +82,10 @@ TEST_F(ProductConfigTest, UndefinedValuesAreNamedInOneWarning) {
          "PRODUCT_NAME,PACKAGE_NAME,PRODUCT_ID,VERSION_STRING,SAVEFILE_FOLDER_NAME,"
          "SETTINGS_FILE_NAME,STREAMING_URL_BASE,DOWNLOAD_URL_BASE,CRASH_REPORTING_UUID,"
          "UPDATER_PACKAGE_SUFFIX,chapters"},
-        {"debugging configuration", {"PRODUCT_NAME", "PACKAGE_NAME"}, true, "CONFIG_DEBUG",
+        {"debugging configuration",
+         {"PRODUCT_NAME", "PACKAGE_NAME"},
+         true,
+         "CONFIG_DEBUG",
          nullptr},
     };
     for (const Case& c : cases) {
