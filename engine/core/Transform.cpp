@@ -5,8 +5,14 @@
 #include "engine/core/SceneObject.h"
 
 namespace engine {
+namespace {
+std::uint64_t g_changeCount = 0;
+}  // namespace
+
+std::uint64_t Transform::changeCount() noexcept { return g_changeCount; }
 
 void Transform::markDirty() {
+    ++g_changeCount;
     if (dirty_) {
         return;  // descendants of a dirty transform are dirty already
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Matrix4.h"
@@ -61,6 +62,10 @@ public:
 
     void translate(Vector3 delta) { setPosition(position() + delta); }
     void rotateZ(float degrees);
+
+    // Grows whenever any transform's world placement may have changed, so that a cache of world
+    // placements (the physics world's) knows when it has to look again.
+    static std::uint64_t changeCount() noexcept;
 
 private:
     friend class SceneObject;
