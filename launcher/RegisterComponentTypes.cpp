@@ -1,6 +1,7 @@
 #include "launcher/RegisterComponentTypes.h"
 
 #include "engine/audio/RegisterAudioComponents.h"
+#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/text/RegisterTextComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
@@ -17,6 +18,7 @@ void registerComponentTypes() {
     engine::registerTextComponents();
     engine::registerUiComponents();
     engine::registerAudioComponents();
+    engine::registerPhysicsComponents();
     engine::registerVideoComponents();
     VeskUtils::Common::registerCommonComponents();
     VeskUtils::Events::registerInputComponents();
