@@ -1,10 +1,14 @@
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/Time.h"
 #include "engine/physics/ContactListener.h"
+#include "engine/scene/SceneFiles.h"
 #include "tests/engine/physics/PhysicsTest.h"
 #include "tests/support/ConsoleCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace vesk::test {
 namespace {
@@ -218,6 +222,55 @@ TEST_F(ContactTest, AContactTurnedIntoATriggerBeginsAsATrigger) {
     body().setVelocity({0, 0});
     driver.runFor(0.1);
     EXPECT_EQ(linesOf("Body"), (Lines{"Body collisionExit Ground", "Body triggerEnter Ground"}));
+}
+
+// Like the platform run's moving platforms: whatever lands on it rides along as its child until
+// it leaves.
+class Platform final : public engine::Component, public engine::ContactListener {
+public:
+    void update() override { transform().translate({engine::Time::deltaTime(), 0, 0}); }
+    void onCollisionEnter(const engine::Collision2D& collision) override {
+        collision.collider->sceneObject().setParent(&sceneObject());
+    }
+    void onCollisionExit(const engine::Collision2D& collision) override {
+        if (collision.collider) {
+            collision.collider->sceneObject().setParent(nullptr);
+        }
+    }
+};
+
+TEST_F(ContactTest, ABodyParentedToAMovingPlatformRidesItWithoutLosingTheContact) {
+    box("Platform", {0, 0}, {4, 0.5f}).sceneObject().addComponent<Platform>();
+    box("Car", {0, 2}, {1, 1}).sceneObject().addComponent<engine::Rigidbody2D>();
+    record(find("Car"));
+    driver.runFor(1);  // landed, riding
+    engine::SceneObject& car = find("Platform/Car");
+    const engine::Vector3 onPlatform = car.transform().localPosition();
+    driver.runFor(2);
+    EXPECT_NEAR(find("Platform").transform().position().x, 3, 0.02);
+    EXPECT_NEAR(car.transform().localPosition().x, onPlatform.x, 0.01);
+    EXPECT_NEAR(car.transform().localPosition().y, onPlatform.y, 0.01);
+    EXPECT_NEAR(car.transform().position().y, 0.75, 0.03);
+    EXPECT_EQ(log, Lines{"Car collisionEnter Platform"});
+
+    car.getComponent<engine::Rigidbody2D>()->setVelocity({0, 8});
+    driver.runFor(0.3);
+    EXPECT_EQ(log.back(), "Car collisionExit Platform");
+    EXPECT_EQ(car.parent(), nullptr);
+}
+
+TEST_F(ContactTest, ASceneLoadEndsTheContactsOfTheObjectsItReplaces) {
+    TempDir scenes;
+    std::ofstream(scenes / "Empty.json") << R"({"objects": []})";
+    driver.runtime().scenes().setSource(std::make_shared<engine::SceneFiles>(scenes.path()));
+    landing();
+    engine::SceneObject& body = find("Body");
+    body.dontDestroyOnLoad();
+    log.clear();
+    driver.loadScene("Empty");
+    driver.runFor(1);
+    EXPECT_EQ(log, Lines{"Body collisionExit Ground"});
+    EXPECT_LT(body.transform().position().y, 0);  // the ground went with its scene
 }
 
 // ---- Listeners
