@@ -2,7 +2,7 @@
 
 namespace VeskUtils::Events {
 
-// Makes the particle and arbitrary event components known to scene files.
+// Makes the pointer, collider, particle and arbitrary event components known to scene files.
 void registerInputComponents();
 
 }  // namespace VeskUtils::Events
