@@ -25,8 +25,13 @@ float PlacedShape::smallestExtent() const {
     if (kind == ColliderGeometry::Kind::Circle) {
         return 2 * radius;
     }
-    return std::min(Vector2::distance(corners[0], corners[1]),
-                    Vector2::distance(corners[0], corners[3]));
+    // A box carried through a shear is a parallelogram: its narrowest width is its height over
+    // the longer side.
+    const Vector2 a = corners[1] - corners[0];
+    const Vector2 b = corners[3] - corners[0];
+    const float longer = std::max(a.magnitude(), b.magnitude());
+    const float area = std::abs(a.x * b.y - a.y * b.x);
+    return longer > 0 ? std::min(area / longer, std::min(a.magnitude(), b.magnitude())) : 0;
 }
 
 Rect PlacedShape::bounds() const {

@@ -29,7 +29,7 @@ struct PlacedShape {
     Vector2 center;
     float radius = 0;
 
-    // The shortest side of a box, or the diameter of a circle.
+    // The narrowest width of a box, or the diameter of a circle.
     float smallestExtent() const;
     Rect bounds() const;
 };

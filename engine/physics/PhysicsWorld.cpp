@@ -183,6 +183,9 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vector2 origin, Vector2 direc
     if (!(distance >= 0)) {
         throw ArgumentOutOfRangeError("distance", "A ray's distance must not be negative.");
     }
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) {
+        throw ArgumentOutOfRangeError("origin", "A ray must start at a finite point.");
+    }
     const Vector2 unit = direction.normalized();
     std::vector<RaycastHit2D> hits;
     std::set<const Collider2D*> containing;
@@ -190,12 +193,12 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vector2 origin, Vector2 direc
         hits.push_back({collider, origin, -unit, 0});
         containing.insert(collider.get());
     }
-    if (unit == Vector2{} || distance == 0) {
-        return hits;
-    }
     // Box2D casts segments: an unlimited ray is a very long one. Box2D finds hits as fractions of
     // the segment, so their precision is relative to the distance found, not to this length.
     const float length = std::min(distance, kLongestRay);
+    if (unit == Vector2{} || !(length * length > 0)) {
+        return hits;  // Box2D refuses a segment without length
+    }
     RayCollector collector(origin, unit, length, containing);
     world_->RayCast(&collector, toB2(origin), toB2(origin + unit * length));
     std::stable_sort(collector.hits.begin(), collector.hits.end(),

@@ -44,7 +44,8 @@ public:
 
     // Every collider the ray meets within `distance` (unlimited: 100,000 units), nearest first (a
     // collider the ray starts in at distance 0). A zero direction gives every collider that
-    // contains the origin. Throws ArgumentOutOfRangeError("distance") for a negative distance.
+    // contains the origin. Throws ArgumentOutOfRangeError("distance") for a negative distance,
+    // ("origin") for an origin that is not finite.
     std::vector<RaycastHit2D> raycastAll(Vector2 origin, Vector2 direction,
                                          float distance = kUnlimited);
     // Every collider that contains the point (outline included), in the order they were enabled.

@@ -77,6 +77,24 @@ void bodyChild(PhysicsTest& t) {
     carrier.transform().setPosition({0, 10, 0});
 }
 
+// Pop-in animations scale objects up from nothing.
+void zeroScale(PhysicsTest& t) {
+    t.box("Zero", {0, 0}, {1, 1}).transform().setLocalScale({0, 0, 0});
+}
+
+void regrown(PhysicsTest& t) {
+    zeroScale(t);
+    t.world().syncTransforms();
+    t.find("Zero").transform().setLocalScale({1, 1, 1});
+}
+
+// A turned box under a parent squashed flat is a sliver thinner than the slop, like a tiny box.
+void flattened(PhysicsTest& t) {
+    engine::SceneObject& parent = t.object("Squash", {0, 0});
+    parent.transform().setLocalScale({1, 0.0001f, 1});
+    t.box("Flat", {0, 0}, {1, 1}, &parent).transform().setLocalEulerAngles({0, 0, 45});
+}
+
 void tinyBox(PhysicsTest& t) {
     t.box("Tiny", {0, 0}, {0.001f, 1});
 }
@@ -98,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{"EnablingOrder", stackEnabledLate, {1, 0}, {"Third", "First"}},
                       PointCase{"ChildOfMovedBody", bodyChild, {3, 10}, {"Rider"}},
                       PointCase{"WhereTheBodyWas", bodyChild, {3, 0}, {}},
-                      PointCase{"TooThinToExist", tinyBox, {0, 0}, {}}),
+                      PointCase{"TooThinToExist", tinyBox, {0, 0}, {}},
+                      PointCase{"ScaledToNothing", zeroScale, {0, 0}, {}},
+                      PointCase{"FlattenedByAShear", flattened, {0, 0}, {}},
+                      PointCase{"ScaledBackUp", regrown, {0.4f, 0.4f}, {"Zero"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ResizingAColliderChangesWhatContainsThePoint) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Errors.h"
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                               engine::PhysicsWorld::kUnlimited,
                               {}},
                       RayCase{"ShortRay", [](RaycastTest&) {}, 6.6f, {"Box", "Ball"}},
-                      RayCase{"RayEndingBeforeEverything", [](RaycastTest&) {}, 5.9f, {}}),
+                      RayCase{"RayEndingBeforeEverything", [](RaycastTest&) {}, 5.9f, {}},
+                      RayCase{"RayWithoutLength", [](RaycastTest&) {}, 1e-30f, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RaycastTest, HitsCarryPointNormalAndDistance) {
@@ -139,12 +141,22 @@ TEST_F(PhysicsTest, AnUnlimitedRayFromFarAwayHitsExactly) {
     }
 }
 
-TEST_F(RaycastTest, ANegativeDistanceIsAnError) {
-    try {
-        world().raycastAll({0, 0}, {1, 0}, -1);
-        FAIL() << "no error";
-    } catch (const engine::ArgumentOutOfRangeError& e) {
-        EXPECT_EQ(e.parameter(), "distance");
+TEST_F(RaycastTest, ANegativeDistanceOrAnOriginAtInfinityIsAnError) {
+    struct Bad {
+        Vector2 origin;
+        float distance;
+        const char* parameter;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Bad& bad :
+         {Bad{{0, 0}, -1, "distance"}, Bad{{0, 0}, nan, "distance"}, Bad{{nan, 0}, 10, "origin"},
+          Bad{{0, std::numeric_limits<float>::infinity()}, 10, "origin"}}) {
+        try {
+            world().raycastAll(bad.origin, {1, 0}, bad.distance);
+            ADD_FAILURE() << "no error for " << bad.parameter;
+        } catch (const engine::ArgumentOutOfRangeError& e) {
+            EXPECT_EQ(e.parameter(), bad.parameter);
+        }
     }
 }
 
