@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include "engine/core/Errors.h"
+#include "engine/physics/Finite.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Fields.h"
 
@@ -11,6 +12,7 @@ void BoxCollider2D::describe(Fields<BoxCollider2D>& fields) {
 }
 
 void BoxCollider2D::setSize(Vector2 size) {
+    requireFinite(size, "size");
     if (size.x < 0 || size.y < 0) {
         throw ArgumentOutOfRangeError("size", "A box cannot have a negative size.");
     }

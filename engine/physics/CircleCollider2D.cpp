@@ -1,6 +1,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
 #include "engine/core/Errors.h"
+#include "engine/physics/Finite.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Fields.h"
 
@@ -12,6 +13,7 @@ void CircleCollider2D::describe(Fields<CircleCollider2D>& fields) {
 }
 
 void CircleCollider2D::setRadius(float radius) {
+    requireFinite(radius, "radius");
     if (radius < 0) {
         throw ArgumentOutOfRangeError("radius", "A circle cannot have a negative radius.");
     }

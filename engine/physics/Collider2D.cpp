@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/physics/Finite.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Fields.h"
@@ -15,6 +16,7 @@ void Collider2D::describe(Fields<Collider2D>& fields) {
 }
 
 void Collider2D::setOffset(Vector2 offset) {
+    requireFinite(offset, "offset");
     offset_ = offset;
     outlineChanged();
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/Finite.h"
 #include "engine/physics/Placement2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -183,7 +184,7 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vector2 origin, Vector2 direc
     if (!(distance >= 0)) {
         throw ArgumentOutOfRangeError("distance", "A ray's distance must not be negative.");
     }
-    if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) {
+    if (!isFinite(origin)) {
         throw ArgumentOutOfRangeError("origin", "A ray must start at a finite point.");
     }
     const Vector2 unit = direction.normalized();
@@ -304,6 +305,9 @@ void PhysicsWorld::moveTransforms() {
 }
 
 void PhysicsWorld::teleport(b2Body& body, Vector2 position, float angle) {
+    if (!Pose2D{position, angle}.finite()) {
+        return;  // a transform gone wrong; the body stays where it was
+    }
     body.SetTransform(toB2(position), angle);
     // Bodies resting on a moved one would otherwise sleep on where it was.
     body.SetAwake(true);
@@ -387,7 +391,10 @@ void PhysicsWorld::dropFixture(ColliderSlot& slot) {
 }
 
 void PhysicsWorld::placeOwnBody(ColliderSlot& slot) {
-    const Pose2D pose = poseOf(slot.owner->transform());
+    Pose2D pose = poseOf(slot.owner->transform());
+    if (!pose.finite()) {
+        pose = slot.pose;  // Box2D has no such place: the body stays, the outline gets no fixture
+    }
     if (!slot.ownBody) {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -434,7 +441,10 @@ void PhysicsWorld::addBody(Rigidbody2D& body) {
     if (body.body_) {
         return;
     }
-    const Pose2D pose = poseOf(body.transform());
+    Pose2D pose = poseOf(body.transform());
+    if (!pose.finite()) {
+        pose = {};
+    }
     b2BodyDef def;
     def.position = toB2(pose.position);
     def.angle = pose.angle;

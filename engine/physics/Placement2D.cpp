@@ -5,6 +5,10 @@
 
 namespace engine {
 
+bool Pose2D::finite() const {
+    return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(angle);
+}
+
 Affine2 Affine2::fromMatrix(const Matrix4& m) {
     return {m.at(0, 0), m.at(1, 0), m.at(0, 1), m.at(1, 1), m.at(0, 3), m.at(1, 3)};
 }

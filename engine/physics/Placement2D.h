@@ -11,6 +11,7 @@ struct Pose2D {
     Vector2 position;
     float angle = 0;
 
+    bool finite() const;
     bool operator==(const Pose2D&) const = default;
 };
 

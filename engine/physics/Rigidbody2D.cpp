@@ -1,10 +1,12 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Box2DConvert.h"
+#include "engine/physics/Finite.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Placement2D.h"
 #include "engine/scene/FieldCodec.h"
@@ -53,7 +55,7 @@ void Rigidbody2D::setBodyType(RigidbodyType2D type) {
 }
 
 void Rigidbody2D::setMass(float mass) {
-    if (!(mass > 0)) {
+    if (!(mass > 0) || !std::isfinite(mass)) {
         throw ArgumentOutOfRangeError("mass", "A body's mass must be positive.");
     }
     mass_ = mass;
@@ -61,6 +63,7 @@ void Rigidbody2D::setMass(float mass) {
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
+    requireFinite(scale, "scale");
     gravityScale_ = scale;
     if (body_) {
         body_->SetGravityScale(scale);
@@ -84,6 +87,7 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::setVelocity(Vector2 velocity) {
+    requireFinite(velocity, "velocity");
     velocity_ = velocity;
     if (body_) {
         body_->SetLinearVelocity(toB2(velocity));
@@ -95,6 +99,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+    requireFinite(degreesPerSecond, "degreesPerSecond");
     angularVelocity_ = freezeRotation_ ? 0 : degreesPerSecond;  // Box2D would turn it anyway
     if (body_) {
         body_->SetAngularVelocity(angularVelocity_ / kDegreesPerRadian);
@@ -106,6 +111,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::setRotation(float degrees) {
+    requireFinite(degrees, "degrees");
     Transform& t = transform();
     const float turn = degrees - poseOf(t).angle * kDegreesPerRadian;
     t.setRotation(Quaternion::angleAxis(turn, {0, 0, 1}) * t.rotation());
@@ -115,6 +121,7 @@ void Rigidbody2D::setRotation(float degrees) {
 }
 
 void Rigidbody2D::addForce(Vector2 force, ForceMode2D mode) {
+    requireFinite(force, "force");
     if (!body_) {
         return;
     }
