@@ -101,24 +101,21 @@ void FullscreenPlayer::bindControls() {
         volumeSlider->setValueWithoutNotify(movieVolume());
         volumeSlider->onValueChanged.add(*this, &FullscreenPlayer::movieVolumeChange);
     }
-    if (playButton) {
-        playButton->onClick.add(*this, &FullscreenPlayer::Play);
-    }
-    if (pauseButton) {
-        pauseButton->onClick.add(*this, &FullscreenPlayer::Pause);
-    }
-    if (stopButton) {
-        stopButton->onClick.add(*this, &FullscreenPlayer::Stop);
-    }
-    if (continueButton) {
-        continueButton->onClick.add(*this, &FullscreenPlayer::onContinue);
-    }
-    if (restartButton) {
-        restartButton->onClick.add(*this, &FullscreenPlayer::onRestart);
-    }
+    onClick(playButton, &FullscreenPlayer::Play);
+    onClick(pauseButton, &FullscreenPlayer::Pause);
+    onClick(stopButton, &FullscreenPlayer::Stop);
+    onClick(continueButton, &FullscreenPlayer::onContinue);
+    onClick(restartButton, &FullscreenPlayer::onRestart);
     video->events.add(*this, &FullscreenPlayer::onVideoEvent);
     NavigationEventSystem::getInstance().NavigationCompleteEvent.add(
         *this, &FullscreenPlayer::doNavComplete);
+}
+
+void FullscreenPlayer::onClick(const engine::Ref<engine::Button>& button,
+                               void (FullscreenPlayer::*action)()) {
+    if (button) {
+        button->onClick.add(*this, action);
+    }
 }
 
 void FullscreenPlayer::SetNavigator(VideoPlayerNavigator& newNavigator) {

@@ -67,6 +67,7 @@ protected:
 private:
     void startTestMode();
     void bindControls();
+    void onClick(const engine::Ref<engine::Button>& button, void (FullscreenPlayer::*action)());
     void showControlsFor(const MovieConfig& movie);
     engine::Routine openVideo(std::string movie, bool forceTempFile);
     void unload();
