@@ -9,6 +9,7 @@
 #include "src/data/IOUtility.h"
 #include "src/data/SaveDataManager.h"
 #include "src/data/SettingsFactory.h"
+#include "src/input/MouseEventSystem.h"
 #include "src/logging/VESKLogger.h"
 #include "src/video/DefaultVideoPlayerNavigator.h"
 
@@ -106,6 +107,8 @@ void FullscreenPlayer::bindControls() {
     onClick(stopButton, &FullscreenPlayer::Stop);
     onClick(continueButton, &FullscreenPlayer::onContinue);
     onClick(restartButton, &FullscreenPlayer::onRestart);
+    onMouseClick(backButton, &FullscreenPlayer::handleBack);
+    onMouseClick(skipButton, &FullscreenPlayer::handleSkip);
     video->events.add(*this, &FullscreenPlayer::onVideoEvent);
     NavigationEventSystem::getInstance().NavigationCompleteEvent.add(
         *this, &FullscreenPlayer::doNavComplete);
@@ -115,6 +118,14 @@ void FullscreenPlayer::onClick(const engine::Ref<engine::Button>& button,
                                void (FullscreenPlayer::*action)()) {
     if (button) {
         button->onClick.add(*this, action);
+    }
+}
+
+void FullscreenPlayer::onMouseClick(
+    const engine::Ref<engine::SceneObject>& control,
+    void (FullscreenPlayer::*handler)(engine::Ref<engine::SceneObject>, Events::MouseEventType)) {
+    if (control) {
+        control->getOrAddComponent<Events::MouseEventSystem>().MouseEvent.add(*this, handler);
     }
 }
 
@@ -334,6 +345,18 @@ bool FullscreenPlayer::takesNavigation() {
     }
     canClick = false;
     return true;
+}
+
+void FullscreenPlayer::handleBack(engine::Ref<engine::SceneObject>, Events::MouseEventType type) {
+    if (type == Events::MouseEventType::CLICK && takesNavigation()) {
+        navigator->goBack();
+    }
+}
+
+void FullscreenPlayer::handleSkip(engine::Ref<engine::SceneObject>, Events::MouseEventType type) {
+    if (type == Events::MouseEventType::CLICK && takesNavigation()) {
+        navigator->doSkip();
+    }
 }
 
 void FullscreenPlayer::onContinue() {

@@ -14,6 +14,7 @@
 #include "src/app/NavigationEventParams.h"
 #include "src/app/SceneInitMonitor.h"
 #include "src/data/ISettings.h"
+#include "src/input/MouseEventType.h"
 #include "src/video/MobileVideoPlaybackMode.h"
 #include "src/video/MovieConfig.h"
 #include "src/video/VideoPlayerNavigator.h"
@@ -44,7 +45,9 @@ public:
     void SetControlUIVisibility(bool state);
     void SetNavigator(VideoPlayerNavigator& newNavigator);
 
-    // The control bar and its controls, the picture and the navigator; set in the scene.
+    // The control bar and its controls, the picture and the navigator; set in the scene. Back and
+    // skip are clickable objects (a 2-D collider; their mouse event component is added when
+    // missing).
     engine::Ref<engine::Image> buttonFrame;
     engine::Ref<engine::Button> playButton;
     engine::Ref<engine::Button> pauseButton;
@@ -68,6 +71,9 @@ private:
     void startTestMode();
     void bindControls();
     void onClick(const engine::Ref<engine::Button>& button, void (FullscreenPlayer::*action)());
+    void onMouseClick(const engine::Ref<engine::SceneObject>& control,
+                      void (FullscreenPlayer::*handler)(engine::Ref<engine::SceneObject>,
+                                                        Events::MouseEventType));
     void showControlsFor(const MovieConfig& movie);
     engine::Routine openVideo(std::string movie, bool forceTempFile);
     void unload();
@@ -82,6 +88,8 @@ private:
     void movieVolumeChange(float value);
     void followSkipKeys();
     void followSeekBar();
+    void handleBack(engine::Ref<engine::SceneObject> target, Events::MouseEventType type);
+    void handleSkip(engine::Ref<engine::SceneObject> target, Events::MouseEventType type);
     void onContinue();
     void onRestart();
     // A navigation is already under way, so the video is being left.

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/net/WebRequestSystem.h"
+#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/text/RegisterTextComponents.h"
@@ -12,6 +13,7 @@
 #include "src/app/Navigator.h"
 #include "src/app/RegisterAppComponents.h"
 #include "src/common/RegisterCommonComponents.h"
+#include "src/input/RegisterInputComponents.h"
 #include "src/magazine/ActionList.h"
 #include "src/video/MovieConfig.h"
 #include "src/video/RegisterVideoComponents.h"
@@ -61,6 +63,8 @@ PlayerTest::PlayerTest() {
     engine::registerTextComponents();
     engine::registerUiComponents();
     engine::registerVideoComponents();
+    engine::registerPhysicsComponents();
+    Events::registerInputComponents();
     Common::registerCommonComponents();
     Interface::registerAppComponents();
     registerVideoComponents();

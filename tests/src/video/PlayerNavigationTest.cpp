@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
@@ -61,6 +62,11 @@ protected:
     void click(const std::string& path) {
         driver().input().next().click(
             find(path)->getComponent<engine::RectTransform>()->screenRect().center());
+        driver().step(2);
+    }
+    void clickWorld(const std::string& path) {
+        driver().input().next().click(
+            engine::ScriptPoint::world(find(path)->transform().position()));
         driver().step(2);
     }
     float videoLength() {
@@ -206,6 +212,58 @@ TEST_F(PlayerNavigationTest, ContinueWithoutAPlaylistGoesToTheTargetScene) {
     ASSERT_TRUE(runUntilPlaying());
     click("Screen/Continue");
     EXPECT_TRUE(runUntilScene("Next", 5));
+}
+
+struct CornerCase {
+    const char* label;
+    const char* control;
+    bool playlist;
+    std::string sceneAfter;
+};
+
+class TheCornerControls : public PlayerNavigationTest,
+                          public testing::WithParamInterface<CornerCase> {};
+
+TEST_P(TheCornerControls, GoWhereTheConfigurationOrThePlaylistSays) {
+    const CornerCase& c = GetParam();
+    package("cap1part1.mp4", kLongClip);
+    ActionList& chapter = chooseChapter({{ActionType::MOVIE, "cap1part1", ActionSubType::PART},
+                                         {ActionType::GAME, "cap1game1", ActionSubType::NONE}},
+                                        0);
+    MovieConfig::Create("cap1part1.mp4", c.playlist ? "" : "Next", c.playlist ? "" : "Previous",
+                        true, true, true, false, c.playlist, MovieType::NORMAL, false);
+    openPlayer();
+    ASSERT_TRUE(runUntilPlaying());
+    clickWorld(c.control);
+    EXPECT_TRUE(runUntilScene(c.sceneAfter, 5));
+    EXPECT_EQ(chapter.currentIndex, c.sceneAfter == "cap1game1" ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TheCornerControls,
+    testing::Values(CornerCase{"BackToThePreviousScene", "BackButton", false, "Previous"},
+                    CornerCase{"BackToTheChapterMap", "BackButton", true, "Interface_Capitol"},
+                    CornerCase{"SkipToTheTargetScene", "SkipButton", false, "Next"},
+                    CornerCase{"SkipToTheNextAction", "SkipButton", true, "cap1game1"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PlayerNavigationTest, ASecondPressWhileTheFirstNavigationLoadsDoesNothing) {
+    useLoadingScreen();
+    package("cap1part1.mp4", kLongClip);
+    ActionList& chapter = chooseChapter({{ActionType::MOVIE, "cap1part1", ActionSubType::PART},
+                                         {ActionType::GAME, "cap1game1", ActionSubType::NONE}},
+                                        0);
+    createPlaylistMovie("cap1part1.mp4");
+    openPlayer();
+    ASSERT_TRUE(runUntilPlaying());
+    InstantLoadingScreen::holdCovering = true;
+    clickWorld("BackButton");
+    ASSERT_EQ(Navigator::getInstance().sceneToLoad(), "Interface_Capitol");
+    clickWorld("BackButton");
+    clickWorld("SkipButton");
+    EXPECT_EQ(chapter.currentIndex, 0);
+    EXPECT_EQ(Navigator::getInstance().sceneToLoad(), "Interface_Capitol");
+    EXPECT_FALSE(console_.contains("Could not load level"));
 }
 
 TEST_F(PlayerNavigationTest, APlaylistVideoWithoutAChosenChapterReturnsToTheMainMenu) {
