@@ -3,12 +3,14 @@
 #include <fstream>
 
 #include "engine/audio/RegisterAudioComponents.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/text/RegisterTextComponents.h"
 #include "src/app/MainThreadTracker.h"
+#include "src/app/NavigationEventSystem.h"
 #include "src/app/Navigator.h"
 #include "src/app/RegisterAppComponents.h"
 #include "src/common/RegisterCommonComponents.h"
@@ -55,7 +57,14 @@ public:
 namespace Navigation {
 class NavigatorTestAccess {
 public:
-    static void forget() { Navigator::instance.reset(); }
+    // The hub of a running scene still holds the old navigator as a listener.
+    static void forget() {
+        if (Navigator::instance && engine::Runtime::currentOrNull()) {
+            Events::NavigationEventSystem::getInstance().NavigationStartEvent.remove(
+                *Navigator::instance, &Navigator::HandleNavigationEvent);
+        }
+        Navigator::instance.reset();
+    }
 };
 }  // namespace Navigation
 
