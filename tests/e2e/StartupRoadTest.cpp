@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequestSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/SpriteRenderer.h"
@@ -74,6 +77,19 @@ protected:
             ->color()
             .a;
     }
+    // Steps until the condition holds. While a web request is out (the extraction of a video)
+    // the virtual clock waits for its answer, as the real one would pass only milliseconds:
+    // otherwise time limits of the scenes run out in virtual seconds before it can arrive.
+    bool runUntil(const std::function<bool()>& condition, int maxFrames = 100000) {
+        for (int frame = 0; frame < maxFrames && !condition(); ++frame) {
+            auto* web = driver_->runtime().findSystem<engine::WebRequestSystem>();
+            if (web && web->inFlight() > 0) {
+                web->waitForCompletion(std::chrono::seconds(10));
+            }
+            driver_->step();
+        }
+        return condition();
+    }
     std::string activeScene() const { return driver_->runtime().scenes().activeScene().name(); }
     // Whether the console lines appeared in this order.
     bool inOrder(const std::vector<std::string>& lines) const {
@@ -106,7 +122,7 @@ TEST_F(StartupRoadTest, FromTheStartUpSceneBehindTheLoadingScreenThroughTheLogoT
     EXPECT_TRUE(console_.messages(engine::LogType::Warning).empty());
 
     // The services report, one frame later the rest of the start-up runs.
-    ASSERT_TRUE(driver_->runUntil([&] { return loadingScreen() != nullptr; }, 10));
+    ASSERT_TRUE(runUntil([&] { return loadingScreen() != nullptr; }, 10));
     const double askedAt = engine::Time::time();
     EXPECT_TRUE(inOrder({"VERSION:1.0.0.0", "Services initialization result: True",
                          "Loading screen template set.", "Client has right version.",
@@ -125,17 +141,16 @@ TEST_F(StartupRoadTest, FromTheStartUpSceneBehindTheLoadingScreenThroughTheLogoT
     EXPECT_LT(engine::Time::time() - askedAt, 0.6);
 
     // The player takes the logo's configuration; the screen goes once the video is ready.
-    ASSERT_TRUE(driver_->runUntil([&] { return activeScene() == "VideoPlayer"; }));
+    ASSERT_TRUE(runUntil([&] { return activeScene() == "VideoPlayer"; }));
     driver_->step();
     EXPECT_FALSE(Video::MovieConfig::Exists());
-    ASSERT_TRUE(
-        driver_->runUntil([] { return !Navigation::Navigator::getInstance().isLoading(); }));
+    ASSERT_TRUE(runUntil([] { return !Navigation::Navigator::getInstance().isLoading(); }));
     driver_->step();
     EXPECT_EQ(loadingScreen(), nullptr);
     EXPECT_TRUE(console_.contains("Extracted logo.mp4"));
 
     // When the logo ends, the main menu.
-    ASSERT_TRUE(driver_->runUntil([&] { return activeScene() == "Interface"; }));
+    ASSERT_TRUE(runUntil([&] { return activeScene() == "Interface"; }));
     EXPECT_EQ(scenes_, (std::vector<std::string>{"Startup", "VideoPlayer", "Interface"}));
     EXPECT_TRUE(console_.messages(engine::LogType::Error).empty());
     EXPECT_TRUE(console_.messages(engine::LogType::Exception).empty());
