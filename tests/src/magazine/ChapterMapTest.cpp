@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/KeyCode.h"
+#include "src/app/NavigationTargetType.h"
+#include "src/magazine/ActionList.h"
+#include "src/video/MovieConfig.h"
+#include "tests/src/magazine/ChapterMapFixture.h"
+
+namespace VeskUtils::Interface::test {
+namespace {
+
+using Events::NavigationTargetType;
+using InterfacePlayList::ActionList;
+using InterfacePlayList::ActionSubType;
+using InterfacePlayList::ActionType;
+using InterfacePlayList::InterfaceAction;
+
+InterfaceAction lesson(const char* target) {
+    return {ActionType::MOVIE, target, ActionSubType::PART};
+}
+InterfaceAction game(const char* target) {
+    return {ActionType::GAME, target, ActionSubType::NONE};
+}
+InterfaceAction gameIntro(const char* target) {
+    return {ActionType::MOVIE, target, ActionSubType::GAME_INTRO};
+}
+InterfaceAction marker(const char* target) {
+    return {ActionType::MOVIE, target, ActionSubType::NON_VISUAL};
+}
+
+// The first chapter of the product's map: lesson 1, game 1, lesson 2, game 2.
+const Actions kChapterOne = {lesson("cap1part1"), gameIntro("cap1game1"), game("cap1game1"),
+                             lesson("cap1part2"), game("cap1game2")};
+const Actions kChapterTwo = {lesson("cap2part1"), game("cap2game1")};
+
+struct SelectionCase {
+    friend void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.name; }
+
+    const char* name;
+    Actions actions;
+    int currentIndex;
+    bool skipNoneVisual;
+    const char* selected;  // "" for none
+    const char* marker;    // the marker shown, "" for none
+};
+
+class SelectionTest : public ChapterMapTest, public testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(SelectionTest, TheMapSelectsTheElementOfTheCurrentAction) {
+    const SelectionCase& c = GetParam();
+    setChapters({c.actions});
+    ActionList::chapters[0]->currentIndex = c.currentIndex;
+    openMap(0, c.skipNoneVisual);
+    EXPECT_EQ(selected(), c.selected);
+    EXPECT_EQ(markerShown("LessonMarker"), std::string(c.marker) == "LessonMarker");
+    EXPECT_EQ(markerShown("GameMarker"), std::string(c.marker) == "GameMarker");
+    if (*c.selected) {
+        EXPECT_EQ(object("Indicator").transform().position(),
+                  object("Capitol1/" + std::string(c.selected)).transform().position());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SelectionTest,
+    testing::Values(
+        SelectionCase{"Start", kChapterOne, 0, true, "1", "LessonMarker"},
+        SelectionCase{"GameIntroShowsItsGame", kChapterOne, 1, true, "2", "GameMarker"},
+        SelectionCase{"SecondLesson", kChapterOne, 3, true, "3", "LessonMarker"},
+        SelectionCase{"PastTheEndShowsTheLast", kChapterOne, 9, true, "4", "GameMarker"},
+        SelectionCase{"NoActionsShowsTheFirstLesson", {}, 0, true, "1", "LessonMarker"},
+        SelectionCase{"LastMarkerSkippedSelectsNothing",
+                      {lesson("cap1part1"), marker("cap1part2")},
+                      1,
+                      true,
+                      "",
+                      ""},
+        SelectionCase{"MarkerSkippedToTheLastAction",
+                      {marker("cap1part1"), lesson("cap1part2")},
+                      0,
+                      true,
+                      "3",
+                      "LessonMarker"},
+        SelectionCase{"MarkersSkippedToTheNextGame",
+                      {marker("x1"), marker("x2"), game("cap1game2")},
+                      0,
+                      true,
+                      "4",
+                      "GameMarker"},
+        SelectionCase{"MarkerNotSkippedSelectsNothing",
+                      {marker("cap1part1"), lesson("cap1part2")},
+                      0,
+                      false,
+                      "",
+                      ""},
+        SelectionCase{"TargetWithoutNumberSelectsNothing", {lesson("cap1intro")}, 0, true, "", ""}),
+    [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
+
+TEST_F(ChapterMapTest, OnlyTheCurrentChapterIsShown) {
+    setChapters({kChapterOne, kChapterTwo});
+    auto& map = openMap(1);
+    EXPECT_FALSE(object("Capitol1").activeSelf());
+    EXPECT_TRUE(object("Capitol2").activeSelf());
+    EXPECT_EQ(map.currentCapitolElements().size(), 2u);
+    EXPECT_EQ(map.lessonElements.size(), 1u);
+    EXPECT_EQ(map.gameElements.size(), 1u);
+}
+
+TEST_F(ChapterMapTest, AClickSelectsAndMovesTheIndicatorWithoutPlaying) {
+    setChapters({kChapterOne});
+    openMap(0);
+    click("Capitol1/4");
+    EXPECT_EQ(selected(), "4");
+    EXPECT_TRUE(markerShown("GameMarker"));
+    EXPECT_FALSE(markerShown("LessonMarker"));
+    EXPECT_EQ(object("Indicator").transform().position(),
+              object("Capitol1/4").transform().position());
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 0);
+}
+
+TEST_F(ChapterMapTest, DoubleClickingGameOneStartsTheFirstActionOfGameOne) {
+    setChapters({kChapterOne});
+    openMap(0);
+    doubleClick("Capitol1/2");
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 1);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].targetType, NavigationTargetType::MOVIE);
+    const auto* config = Video::MovieConfig::Peek();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->targetMovie, "cap1game1.mp4");
+    EXPECT_FALSE(config->showControlUI);
+    EXPECT_TRUE(reaches("VideoPlayer"));
+}
+
+TEST_F(ChapterMapTest, SelectingALessonAndPressingPlayPlaysItsVideo) {
+    setChapters({kChapterOne});
+    openMap(0);
+    click("Capitol1/3");
+    click("Play");
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 3);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].targetType, NavigationTargetType::MOVIE);
+    EXPECT_EQ(started[0].navigationTarget, "");
+    const auto* config = Video::MovieConfig::Peek();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->targetMovie, "cap1part2.mp4");
+    EXPECT_TRUE(config->showControlUI);
+    EXPECT_TRUE(config->useActionListForNavigation);
+    EXPECT_TRUE(reaches("VideoPlayer"));
+}
+
+TEST_F(ChapterMapTest, ElementsWithTheirOwnTypesPlayTheirGame) {
+    setChapters({kChapterOne, kChapterTwo});
+    openMap(1);
+    EXPECT_EQ(selected(), "lesson1");
+    click("Capitol2/game1");
+    EXPECT_TRUE(markerShown("GameMarker"));
+    click("Play");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].targetType, NavigationTargetType::GAME);
+    EXPECT_EQ(started[0].navigationTarget, "cap2game1");
+    EXPECT_TRUE(reaches("cap2game1"));
+}
+
+TEST_F(ChapterMapTest, PlayOnAnElementWithoutActionFailsAndStays) {
+    setChapters({{lesson("cap1part1"), lesson("cap1part2")}});
+    openMap(0);
+    click("Capitol1/2");
+    click("Play");
+    EXPECT_TRUE(console.contains("Could not find action with same definition as element!"));
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(activeScene(), "Interface_Capitol");
+}
+
+TEST_F(ChapterMapTest, BackAndEscapeReturnToTheMainMenu) {
+    for (const bool escape : {false, true}) {
+        setChapters({kChapterOne});
+        openMap(0);
+        if (escape) {
+            driver.input().next().tapKey(engine::KeyCode::Escape);
+            driver.step(2);
+        } else {
+            click("Back");
+        }
+        EXPECT_TRUE(reaches("Interface")) << (escape ? "Escape" : "Back");
+    }
+}
+
+}  // namespace
+}  // namespace VeskUtils::Interface::test
