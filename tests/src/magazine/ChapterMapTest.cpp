@@ -28,9 +28,10 @@ InterfaceAction marker(const char* target) {
     return {ActionType::MOVIE, target, ActionSubType::NON_VISUAL};
 }
 
-// The first chapter of the product's map: lesson 1, game 1, lesson 2, game 2.
+// The product's chapters as its map shows them: lesson 1, game 1, lesson 2; lesson 1, game 1. The
+// first game has an introduction video before it.
 const Actions kChapterOne = {lesson("cap1part1"), gameIntro("cap1game1"), game("cap1game1"),
-                             lesson("cap1part2"), game("cap1game2")};
+                             lesson("cap1part2")};
 const Actions kChapterTwo = {lesson("cap2part1"), game("cap2game1")};
 
 struct SelectionCase {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"Start", kChapterOne, 0, true, "1", "LessonMarker"},
         SelectionCase{"GameIntroShowsItsGame", kChapterOne, 1, true, "2", "GameMarker"},
         SelectionCase{"SecondLesson", kChapterOne, 3, true, "3", "LessonMarker"},
-        SelectionCase{"PastTheEndShowsTheLast", kChapterOne, 9, true, "4", "GameMarker"},
+        SelectionCase{"PastTheEndShowsTheLast", kChapterOne, 9, true, "3", "LessonMarker"},
         SelectionCase{"NoActionsShowsTheFirstLesson", {}, 0, true, "1", "LessonMarker"},
         SelectionCase{"LastMarkerSkippedSelectsNothing",
                       {lesson("cap1part1"), marker("cap1part2")},
@@ -81,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "3",
                       "LessonMarker"},
         SelectionCase{"MarkersSkippedToTheNextGame",
-                      {marker("x1"), marker("x2"), game("cap1game2")},
+                      {marker("x1"), marker("x2"), game("cap1game1")},
                       0,
                       true,
-                      "4",
+                      "2",
                       "GameMarker"},
         SelectionCase{"MarkerNotSkippedSelectsNothing",
                       {marker("cap1part1"), lesson("cap1part2")},
@@ -108,12 +109,12 @@ TEST_F(ChapterMapTest, OnlyTheCurrentChapterIsShown) {
 TEST_F(ChapterMapTest, AClickSelectsAndMovesTheIndicatorWithoutPlaying) {
     setChapters({kChapterOne});
     openMap(0);
-    click("Capitol1/4");
-    EXPECT_EQ(selected(), "4");
+    click("Capitol1/2");
+    EXPECT_EQ(selected(), "2");
     EXPECT_TRUE(markerShown("GameMarker"));
     EXPECT_FALSE(markerShown("LessonMarker"));
     EXPECT_EQ(object("Indicator").transform().position(),
-              object("Capitol1/4").transform().position());
+              object("Capitol1/2").transform().position());
     EXPECT_TRUE(started.empty());
     EXPECT_EQ(ActionList::currentChapter()->currentIndex, 0);
 }
