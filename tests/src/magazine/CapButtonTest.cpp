@@ -109,5 +109,21 @@ TEST_F(CapButtonTest, AButtonWithoutSpritesOpensThroughItsUiButton) {
     EXPECT_EQ(started[0].targetType, NavigationTargetType::CAPITOL);
 }
 
+TEST_F(CapButtonTest, TheMainMenuButtonsLeadToTheChaptersAndTheIntroduction) {
+    struct Case {
+        const char* button;
+        const char* scene;
+        int chapter;
+    };
+    for (const Case c : {Case{"cap1", "Interface_Capitol", 0}, Case{"cap2", "Interface_Capitol", 1},
+                         Case{"intro", "VideoPlayer", -1}}) {
+        ActionList::currentChapterIndex = -1;
+        load("Interface");
+        click(c.button);
+        EXPECT_TRUE(reaches(c.scene)) << c.button;
+        EXPECT_EQ(ActionList::currentChapterIndex, c.chapter) << c.button;
+    }
+}
+
 }  // namespace
 }  // namespace VeskUtils::Interface::test

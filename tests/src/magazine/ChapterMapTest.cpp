@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Json.h"
+#include "engine/scene/LoadContext.h"
+#include "engine/scene/Template.h"
 #include "src/app/NavigationTargetType.h"
 #include "src/magazine/ActionList.h"
+#include "src/magazine/CapitolList.h"
 #include "src/video/MovieConfig.h"
 #include "tests/src/magazine/ChapterMapFixture.h"
 
@@ -184,6 +192,50 @@ TEST_F(ChapterMapTest, BackAndEscapeReturnToTheMainMenu) {
             click("Back");
         }
         EXPECT_TRUE(reaches("Interface")) << (escape ? "Escape" : "Back");
+    }
+}
+
+// The product's chapters as its start-up scene configures them.
+std::vector<CapitolList> productChapters() {
+    const auto file = engine::Paths::content() / "scenes/Startup.json";
+    const engine::Json scene = engine::readJsonFile(file);
+    for (const auto& object : scene["objects"]) {
+        for (const auto& component : object.value("components", engine::Json::array())) {
+            if (component["type"] == "ProductConfig") {
+                std::vector<CapitolList> chapters;
+                engine::LoadContext context(file.string());
+                engine::FieldCodec<std::vector<CapitolList>>::read(component["chapters"], chapters,
+                                                                    context);
+                return chapters;
+            }
+        }
+    }
+    return {};
+}
+
+TEST_F(ChapterMapTest, TheMapShowsEveryElementOfTheProductsChaptersAndNothingElse) {
+    const std::vector<CapitolList> chapters = productChapters();
+    ASSERT_FALSE(chapters.empty());
+    for (const CapitolList& chapter : chapters) {
+        ActionList::AddCapitol(chapter.elements);
+    }
+    for (int index = 0; index < static_cast<int>(chapters.size()); ++index) {
+        auto& map = openMap(index);
+        ActionList& playlist = *ActionList::chapters[index];
+        for (const auto& element : map.currentCapitolElements()) {
+            EXPECT_NO_THROW(playlist.getActionFromElement(*element))
+                << "chapter " << index + 1 << ", " << element->sceneObject().name();
+        }
+        for (auto& action : playlist.actions) {
+            const auto parsed = action.parseName();
+            if (!parsed) {
+                continue;
+            }
+            const auto elements = map.currentCapitolElements();
+            EXPECT_TRUE(std::any_of(elements.begin(), elements.end(),
+                                    [&](const auto& e) { return e->isSameElementMetadata(parsed.get()); }))
+                << "chapter " << index + 1 << ", " << action.ToString();
+        }
     }
 }
 
