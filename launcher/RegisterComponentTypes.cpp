@@ -9,6 +9,8 @@
 #include "src/app/RegisterAppComponents.h"
 #include "src/common/RegisterCommonComponents.h"
 #include "src/input/RegisterInputComponents.h"
+#include "src/magazine/RegisterMagazineComponents.h"
+#include "src/ui/RegisterUiComponents.h"
 #include "src/video/RegisterVideoComponents.h"
 
 namespace vesk {
@@ -24,6 +26,8 @@ void registerComponentTypes() {
     VeskUtils::Events::registerInputComponents();
     VeskUtils::Interface::registerAppComponents();
     VeskUtils::Video::registerVideoComponents();
+    VeskUtils::Interface::UI::registerUiComponents();
+    VeskUtils::Interface::registerMagazineComponents();
 }
 
 }  // namespace vesk

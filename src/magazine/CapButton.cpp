@@ -1,6 +1,5 @@
 #include "src/magazine/CapButton.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "src/app/NavigationEventParams.h"
 #include "src/app/NavigationEventSystem.h"
+#include "src/common/StringUtils.h"
 #include "src/input/MouseEventProccessor.h"
 #include "src/logging/VESKLogger.h"
 #include "src/magazine/ActionList.h"
@@ -32,13 +32,8 @@ void startNavigation(NavigationTargetType targetType) {
 
 // The chapter number after "cap"; nothing when the rest of the name is not a number.
 std::optional<int> chapterNumber(const std::string& name) {
-    const std::string digits = name.starts_with("cap") ? name.substr(3) : name;
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-        return std::nullopt;
-    }
-    return number;
+    const std::string number = name.starts_with("cap") ? name.substr(3) : name;
+    return Common::StringUtils::isInt(number) ? std::optional(std::stoi(number)) : std::nullopt;
 }
 
 }  // namespace

@@ -1,33 +1,22 @@
 #include "src/magazine/CapButtonResolver.h"
 
 #include <algorithm>
-#include <charconv>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "src/common/StringUtils.h"
 #include "src/logging/VESKLogger.h"
 #include "src/magazine/Element.h"
 
 namespace VeskUtils::Interface::CapitolInterface {
-namespace {
-
-std::optional<int> nameNumber(const std::string& name) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
-    if (name.empty() || error != std::errc() || end != name.data() + name.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-}  // namespace
 
 void CapButtonResolver::awake() {
     std::vector<std::pair<int, engine::SceneObject*>> numbered;
     for (const auto& child : sceneObject().children()) {
-        if (const auto number = nameNumber(child->name())) {
-            numbered.emplace_back(*number, child.get());
+        if (Common::StringUtils::isInt(child->name())) {
+            numbered.emplace_back(std::stoi(child->name()), child.get());
         }
     }
     destroy();

@@ -4,22 +4,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/audio/RegisterAudioComponents.h"
 #include "engine/backend/headless/ScriptPoint.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/platform/Paths.h"
-#include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/SceneFiles.h"
-#include "engine/text/RegisterTextComponents.h"
-#include "engine/ui/RegisterUiComponents.h"
+#include "launcher/RegisterComponentTypes.h"
 #include "src/app/NavigationEventSystem.h"
-#include "src/common/RegisterCommonComponents.h"
-#include "src/input/RegisterInputComponents.h"
 #include "src/magazine/ActionList.h"
 #include "src/magazine/CapButton.h"
-#include "src/magazine/RegisterMagazineComponents.h"
-#include "src/ui/RegisterUiComponents.h"
 #include "src/video/MovieConfig.h"
 
 namespace VeskUtils::Interface::test {
@@ -66,15 +58,7 @@ engine::ScriptPoint pointAt(const engine::SceneObject& object) {
 
 ChapterMapTest::ChapterMapTest() {
     engine::Paths::setContent(sourceDir() / "content");
-    engine::registerRenderComponents();
-    engine::registerTextComponents();
-    engine::registerPhysicsComponents();
-    engine::registerAudioComponents();
-    engine::registerUiComponents();
-    Common::registerCommonComponents();
-    VeskUtils::Events::registerInputComponents();
-    UI::registerUiComponents();
-    registerMagazineComponents();
+    vesk::registerComponentTypes();
     driver.runtime().scenes().setSource(std::make_shared<StandInScenes>());
     ActionList::chapters.clear();
     ActionList::currentChapterIndex = -1;

@@ -205,7 +205,7 @@ std::vector<CapitolList> productChapters() {
                 std::vector<CapitolList> chapters;
                 engine::LoadContext context(file.string());
                 engine::FieldCodec<std::vector<CapitolList>>::read(component["chapters"], chapters,
-                                                                    context);
+                                                                   context);
                 return chapters;
             }
         }
@@ -232,8 +232,9 @@ TEST_F(ChapterMapTest, TheMapShowsEveryElementOfTheProductsChaptersAndNothingEls
                 continue;
             }
             const auto elements = map.currentCapitolElements();
-            EXPECT_TRUE(std::any_of(elements.begin(), elements.end(),
-                                    [&](const auto& e) { return e->isSameElementMetadata(parsed.get()); }))
+            EXPECT_TRUE(
+                std::any_of(elements.begin(), elements.end(),
+                            [&](const auto& e) { return e->isSameElementMetadata(parsed.get()); }))
                 << "chapter " << index + 1 << ", " << action.ToString();
         }
     }
