@@ -181,6 +181,16 @@ TEST_F(ChapterMapTest, PlayOnAnElementWithoutActionFailsAndStays) {
     EXPECT_EQ(activeScene(), "Interface_Capitol");
 }
 
+TEST_F(ChapterMapTest, WithoutAChosenChapterTheMapShowsNoneAndStillLeadsBack) {
+    setChapters({kChapterOne});
+    openMap(-1);
+    EXPECT_TRUE(console.contains("No chapter object for chapter 0"));
+    EXPECT_FALSE(object("Capitol1").activeSelf());
+    EXPECT_EQ(selected(), "");
+    click("Back");
+    EXPECT_TRUE(reaches("Interface"));
+}
+
 TEST_F(ChapterMapTest, BackAndEscapeReturnToTheMainMenu) {
     for (const bool escape : {false, true}) {
         setChapters({kChapterOne});
