@@ -118,10 +118,16 @@ TEST_F(CapButtonTest, TheMainMenuButtonsLeadToTheChaptersAndTheIntroduction) {
     for (const Case c : {Case{"cap1", "Interface_Capitol", 0}, Case{"cap2", "Interface_Capitol", 1},
                          Case{"intro", "VideoPlayer", -1}}) {
         ActionList::currentChapterIndex = -1;
+        for (const auto& chapter : ActionList::chapters) {
+            chapter->currentIndex = 2;
+        }
         load("Interface");
         click(c.button);
         EXPECT_TRUE(reaches(c.scene)) << c.button;
         EXPECT_EQ(ActionList::currentChapterIndex, c.chapter) << c.button;
+        if (c.chapter >= 0) {
+            EXPECT_EQ(ActionList::chapters[c.chapter]->currentIndex, 0) << c.button;
+        }
     }
 }
 
