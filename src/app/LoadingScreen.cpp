@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,6 +10,9 @@
 #include "engine/tween/Tweens.h"
 #include "src/app/LoadingScreenTextConfig.h"
 #include "src/app/SceneInitMonitor.h"
+#include "src/data/ISettings.h"
+#include "src/data/SettingsFactory.h"
+#include "src/input/MouseEventProccessor.h"
 
 namespace VeskUtils::Interface {
 
@@ -20,6 +24,15 @@ constexpr engine::Color kHidden = engine::Color::white().withAlpha(0);
 bool isShown(engine::Color c) {
     const float dr = c.r - kShown.r, dg = c.g - kShown.g, db = c.b - kShown.b, da = c.a - kShown.a;
     return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+}
+
+bool offlineVideoStorage() {
+    Data::ISettings* settings = Data::SettingsFactory::Settings();
+    return settings && settings->OfflineVideoStorage();
+}
+
+void setPointerCapture(bool capture) {
+    VeskUtils::Events::MouseEventProccessor::Instance().setCaptureEvents(capture);
 }
 
 }  // namespace
@@ -71,6 +84,7 @@ engine::SpriteRenderer* LoadingScreen::animSprite() const {
 }
 
 void LoadingScreen::startFadeIn() {
+    setPointerCapture(false);
     fadeTo(kShown);
 }
 
@@ -119,6 +133,11 @@ void LoadingScreen::fadeFinished(engine::Color color) {
     if (isShown(color)) {
         fadeDone_(*this, FADED_IN);
         return;
+    }
+    // The main menu sets pointer capture itself.
+    if (engine::Runtime::current().scenes().activeScene().name() != "Interface" &&
+        !offlineVideoStorage()) {
+        setPointerCapture(true);
     }
     fadeDone_(*this, FADED_OUT);
     sceneObject().destroy();

@@ -22,6 +22,7 @@
 #include "src/app/LoadingScreen.h"
 #include "src/app/Navigator.h"
 #include "src/app/ProductConfig.h"
+#include "src/input/MouseEventProccessor.h"
 #include "src/video/MovieConfig.h"
 #include "tests/src/app/GatedProbes.h"
 #include "tests/support/ConsoleCapture.h"
@@ -91,6 +92,9 @@ protected:
         return condition();
     }
     std::string activeScene() const { return driver_->runtime().scenes().activeScene().name(); }
+    static bool pointerCapture() {
+        return VeskUtils::Events::MouseEventProccessor::Instance().captureEvents();
+    }
     // Whether the console lines appeared in this order.
     bool inOrder(const std::vector<std::string>& lines) const {
         const auto log = driver_->log();
@@ -139,6 +143,7 @@ TEST_F(StartupRoadTest, FromTheStartUpSceneBehindTheLoadingScreenThroughTheLogoT
     driver_->runFor(0.3);
     EXPECT_EQ(loadingScreenAlpha(), 1);
     EXPECT_LT(engine::Time::time() - askedAt, 0.6);
+    EXPECT_FALSE(pointerCapture());
 
     // The player takes the logo's configuration; the screen goes once the video is ready.
     ASSERT_TRUE(runUntil([&] { return activeScene() == "VideoPlayer"; }));
@@ -147,6 +152,7 @@ TEST_F(StartupRoadTest, FromTheStartUpSceneBehindTheLoadingScreenThroughTheLogoT
     ASSERT_TRUE(runUntil([] { return !Navigation::Navigator::getInstance().isLoading(); }));
     driver_->step();
     EXPECT_EQ(loadingScreen(), nullptr);
+    EXPECT_TRUE(pointerCapture());
     EXPECT_TRUE(console_.contains("Extracted logo.mp4"));
 
     // When the logo ends, the main menu.

@@ -9,6 +9,9 @@
 #include "engine/text/TextMesh.h"
 #include "src/app/LoadingScreen.h"
 #include "src/app/Navigator.h"
+#include "src/data/SaveDataManager.h"
+#include "src/data/SettingsFactory.h"
+#include "src/input/MouseEventProccessor.h"
 #include "tests/src/app/NavigationFixture.h"
 
 namespace VeskUtils::Interface::test {
@@ -70,6 +73,46 @@ TEST_F(LoadingScreenTest, EverySpriteFadesInTogetherThenOutOnceTheSceneIsThere) 
     // Two ends of frames to see the load finished, then one fade.
     EXPECT_NEAR(reports_[1].at - shownAt, 0.5 + 2 * driver().frameTime(),
                 1.5 * driver().frameTime());
+}
+
+bool pointerCapture() {
+    return VeskUtils::Events::MouseEventProccessor::Instance().captureEvents();
+}
+
+TEST_F(LoadingScreenTest, PointerInputIsOffWhileTheScreenComesUp) {
+    ASSERT_TRUE(pointerCapture());
+    load("Target");
+    EXPECT_FALSE(pointerCapture());
+    driver().runFor(0.4);
+    EXPECT_FALSE(pointerCapture());
+}
+
+TEST_F(LoadingScreenTest,
+       AfterTheChangePointerCaptureIsOnExceptWhereTheMenuOrOfflineVideosSayOtherwise) {
+    struct Case {
+        const char* scene;
+        bool offlineVideos;
+        bool sceneCapture;  // what the new scene had set before the screen went
+        bool after;
+    };
+    const Case cases[] = {
+        {"Target", false, false, true},
+        {"Target", true, false, false},
+        {"Interface", false, false, false},
+        {"Interface", false, true, true},
+    };
+    auto& settings = Data::SaveDataManager::getInstance();
+    Data::SettingsFactory::SetSettingsReference(&settings);
+    for (const Case& c : cases) {
+        settings.setOfflineVideoStorage(c.offlineVideos);
+        Navigator::getInstance().LoadLevel(c.scene);
+        runUntilActive(c.scene);
+        VeskUtils::Events::MouseEventProccessor::Instance().setCaptureEvents(c.sceneCapture);
+        runUntilIdle();
+        EXPECT_EQ(pointerCapture(), c.after) << c.scene << " " << c.offlineVideos;
+        Navigator::getInstance().LoadLevel("Start");
+        runUntilIdle();
+    }
 }
 
 TEST_F(LoadingScreenTest, ItSurvivesTheLoadItCoversAndThenRemovesItself) {
