@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -23,8 +25,8 @@ bool Component::isActiveAndEnabled() const {
 
 RoutineHandle Component::startRoutine(Routine routine) {
     if (!owner_->activeInHierarchy()) {
-        Console::error("Coroutine couldn't be started because the the game object '" +
-                       owner_->name() + "' is inactive!");
+        Console::error("A routine cannot start on '" + owner_->path() +
+                       "': the object is inactive.");
         return {};
     }
     Runtime& runtime = owner_->scene().runtime();
@@ -35,10 +37,16 @@ void Component::stopRoutine(const RoutineHandle& handle) {
     owner_->scene().runtime().routines().stop(handle);
 }
 
-void Component::stopAllRoutines() { owner_->scene().runtime().routines().stopAll(this); }
+void Component::stopAllRoutines() {
+    owner_->scene().runtime().routines().stopAll(this);
+}
 
-void Component::destroy() { owner_->scene().runtime().destroyLater(*this); }
+void Component::destroy() {
+    owner_->scene().runtime().destroyLater(*this);
+}
 
-void Component::destroyImmediate() { owner_->scene().runtime().destroyNow(*this); }
+void Component::destroyImmediate() {
+    owner_->scene().runtime().destroyNow(*this);
+}
 
 }  // namespace engine

@@ -62,8 +62,8 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;        // enabled and active: in the frame loop's lists
-    std::size_t slot_ = 0;     // index in the frame loop's list while live
+    bool live_ = false;     // enabled and active: in the frame loop's lists
+    std::size_t slot_ = 0;  // index in the frame loop's list while live
 };
 
 }  // namespace engine

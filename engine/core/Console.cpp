@@ -64,35 +64,51 @@ const char* logTypeName(LogType type) {
     return "Log";
 }
 
-void Console::write(LogType type, std::string_view message) {
+namespace {
+
+// Delivers a message with the stack of the public entry's caller (empty when nobody listens).
+void deliver(LogType type, std::string_view message, const std::string& stack) {
     const std::string text(message);
     Listeners& l = listeners();
     if (l.echo.load()) {
         std::lock_guard lock(l.echoMutex);
         std::fprintf(stderr, "[%s] %s\n", logTypeName(type), text.c_str());
     }
-    const auto list = snapshot();
-    if (list->empty()) {
-        return;
-    }
-    // Skip write() and its public caller.
-    const std::string stack = currentCallStack(2);
-    for (const Registered& r : *list) {
+    for (const Registered& r : *snapshot()) {
         r.listener(text, stack, type);
     }
 }
 
-void Console::log(std::string_view message) { write(LogType::Log, message); }
-void Console::warning(std::string_view message) { write(LogType::Warning, message); }
-void Console::error(std::string_view message) { write(LogType::Error, message); }
-void Console::exception(const std::exception& error) { write(LogType::Exception, error.what()); }
+// Inlined into each public entry, so that skipping one frame (the entry's) starts the stack at
+// whoever logged.
+[[gnu::always_inline]] inline std::string callerStack() {
+    return snapshot()->empty() ? std::string() : currentCallStack(1);
+}
+
+}  // namespace
+
+void Console::write(LogType type, std::string_view message) {
+    deliver(type, message, callerStack());
+}
+void Console::log(std::string_view message) {
+    deliver(LogType::Log, message, callerStack());
+}
+void Console::warning(std::string_view message) {
+    deliver(LogType::Warning, message, callerStack());
+}
+void Console::error(std::string_view message) {
+    deliver(LogType::Error, message, callerStack());
+}
+void Console::exception(const std::exception& error) {
+    deliver(LogType::Exception, error.what(), callerStack());
+}
 void Console::exception(const std::exception_ptr& error) {
-    write(LogType::Exception, describe(error));
+    deliver(LogType::Exception, describe(error), callerStack());
 }
 
 void Console::assertion(bool condition, std::string_view message) {
     if (!condition) {
-        write(LogType::Assert, message);
+        deliver(LogType::Assert, message, callerStack());
     }
 }
 
@@ -114,7 +130,11 @@ void Console::removeListener(ListenerToken token) {
     l.list = std::move(next);
 }
 
-void Console::setEcho(bool echo) { listeners().echo.store(echo); }
-bool Console::echo() { return listeners().echo.load(); }
+void Console::setEcho(bool echo) {
+    listeners().echo.store(echo);
+}
+bool Console::echo() {
+    return listeners().echo.load();
+}
 
 }  // namespace engine

@@ -20,7 +20,7 @@ public:
 class ArgumentNullError : public ArgumentError {
 public:
     explicit ArgumentNullError(const std::string& parameter)
-        : ArgumentError("Value cannot be null. (Parameter '" + parameter + "')"),
+        : ArgumentError("The argument '" + parameter + "' must not be null."),
           parameter_(parameter) {}
     const std::string& parameter() const noexcept { return parameter_; }
 
@@ -31,9 +31,8 @@ private:
 class ArgumentOutOfRangeError : public ArgumentError {
 public:
     explicit ArgumentOutOfRangeError(const std::string& parameter,
-                                     const std::string& message = "Specified argument was out of "
-                                                                  "the range of valid values.")
-        : ArgumentError(message + " (Parameter '" + parameter + "')"), parameter_(parameter) {}
+                                     const std::string& message = "The value is out of range.")
+        : ArgumentError(message + " (argument '" + parameter + "')"), parameter_(parameter) {}
     const std::string& parameter() const noexcept { return parameter_; }
 
 private:

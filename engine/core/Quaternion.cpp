@@ -37,12 +37,10 @@ Vector3 Quaternion::eulerAngles() const {
     const float sinX = 2.0f * (w * x - y * z);
     float ex, ey, ez;
     if (std::fabs(sinX) >= 0.99999f) {
+        // Straight up or down only y and z together are known: z is taken as 0.
         ex = std::copysign(90.0f, sinX);
-        ey = std::atan2(2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * kRadToDeg;
+        ey = std::atan2(2.0f * (w * y - x * z), 1.0f - 2.0f * (y * y + z * z)) * kRadToDeg;
         ez = 0;
-        if (sinX < 0) {
-            ey = -ey;
-        }
     } else {
         ex = std::asin(sinX) * kRadToDeg;
         ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * kRadToDeg;

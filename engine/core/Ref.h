@@ -18,13 +18,12 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
     Ref(T* target)          // NOLINT(google-explicit-constructor)
-        : life_(target ? static_cast<const Object*>(target)->liveness() : nullptr),
-          ptr_(target) {}
+        : life_(target ? static_cast<const Object*>(target)->liveness() : nullptr), ptr_(target) {}
     Ref(T& target) : Ref(&target) {}  // NOLINT(google-explicit-constructor)
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> Ref(
+        const Ref<U>& other)  // NOLINT(google-explicit-constructor)
         : Ref(other.get()) {}
 
     T* get() const noexcept { return life_ && life_->target ? ptr_ : nullptr; }
@@ -34,9 +33,8 @@ public:
     T& operator*() const {
         T* target = get();
         if (!target) {
-            throw InvalidOperationError(std::string("The object of type '") + typeid(T).name() +
-                                        "' has been destroyed but you are still trying to access "
-                                        "it.");
+            throw InvalidOperationError(std::string("A reference to a destroyed or missing ") +
+                                        typeid(T).name() + " was used.");
         }
         return *target;
     }

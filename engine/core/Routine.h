@@ -28,11 +28,21 @@ struct Until {
     std::function<bool()> condition;
 };
 
-inline NextFrame nextFrame() { return {}; }
-inline EndOfFrame endOfFrame() { return {}; }
-inline GameSeconds seconds(double s) { return {s}; }
-inline RealSeconds realSeconds(double s) { return {s}; }
-inline Until until(std::function<bool()> condition) { return {std::move(condition)}; }
+inline NextFrame nextFrame() {
+    return {};
+}
+inline EndOfFrame endOfFrame() {
+    return {};
+}
+inline GameSeconds seconds(double s) {
+    return {s};
+}
+inline RealSeconds realSeconds(double s) {
+    return {s};
+}
+inline Until until(std::function<bool()> condition) {
+    return {std::move(condition)};
+}
 inline Until whileTrue(std::function<bool()> condition) {
     return {[c = std::move(condition)] { return !c(); }};
 }
@@ -85,8 +95,8 @@ public:
             return yieldInstruction(std::make_shared<Routine>(std::move(nested)));
         }
         template <class Op>
-            requires std::is_base_of_v<AsyncOperation, Op>
-        ResumeAwaiter yield_value(std::shared_ptr<Op> operation) {
+        requires std::is_base_of_v<AsyncOperation, Op> ResumeAwaiter
+        yield_value(std::shared_ptr<Op> operation) {
             return yieldInstruction(std::shared_ptr<AsyncOperation>(std::move(operation)));
         }
 

@@ -58,8 +58,8 @@ void RoutineScheduler::stopAll(const Component* owner) {
 }
 
 std::size_t RoutineScheduler::count() const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const auto& e) { return !e->finished; }));
 }
 
 void RoutineScheduler::advance(detail::RoutineEntry& entry, const TimeState& time) {
@@ -103,18 +103,29 @@ void RoutineScheduler::advance(detail::RoutineEntry& entry, const TimeState& tim
     --running_;
 }
 
-bool RoutineScheduler::ready(detail::RoutineEntry& entry, const TimeState& time) const {
-    if (entry.finished || entry.stack.empty() || time.frameCount <= entry.yieldFrame) {
+bool RoutineScheduler::ownerAllows(detail::RoutineEntry& entry) {
+    if (!entry.owned) {
+        return true;
+    }
+    if (!entry.owner) {
+        entry.finished = true;
         return false;
     }
-    if (entry.owned && !entry.owner) {
-        entry.finished = true;
+    // A component marked for destruction takes no further step; its routines end with it.
+    return !entry.owner->isDestroying();
+}
+
+bool RoutineScheduler::ready(detail::RoutineEntry& entry, const TimeState& time) const {
+    if (entry.finished || entry.stack.empty() || time.frameCount <= entry.yieldFrame ||
+        !ownerAllows(entry)) {
         return false;
     }
     return std::visit(
         [&](auto& w) -> bool {
             using W = std::decay_t<decltype(w)>;
-            if constexpr (std::is_same_v<W, wait::NextFrame>) {
+            // A yielded routine never waits here: it runs in its parent's place at once.
+            if constexpr (std::is_same_v<W, wait::NextFrame> ||
+                          std::is_same_v<W, std::shared_ptr<Routine>>) {
                 return true;
             } else if constexpr (std::is_same_v<W, wait::EndOfFrame>) {
                 return false;
@@ -124,10 +135,9 @@ bool RoutineScheduler::ready(detail::RoutineEntry& entry, const TimeState& time)
                 return time.realtime + kTimeEpsilon >= entry.resumeAt;
             } else if constexpr (std::is_same_v<W, wait::Until>) {
                 return w.condition();
-            } else if constexpr (std::is_same_v<W, std::shared_ptr<AsyncOperation>>) {
-                return !w || w->isDone();
             } else {
-                return true;
+                static_assert(std::is_same_v<W, std::shared_ptr<AsyncOperation>>);
+                return !w || w->isDone();
             }
         },
         entry.stack.back().yielded());
@@ -149,11 +159,8 @@ void RoutineScheduler::resumeEndOfFrame(const TimeState& time) {
     for (std::size_t i = 0; i < count; ++i) {
         auto entry = entries_[i];
         if (entry->finished || entry->stack.empty() ||
-            !std::holds_alternative<wait::EndOfFrame>(entry->stack.back().yielded())) {
-            continue;
-        }
-        if (entry->owned && !entry->owner) {
-            entry->finished = true;
+            !std::holds_alternative<wait::EndOfFrame>(entry->stack.back().yielded()) ||
+            !ownerAllows(*entry)) {
             continue;
         }
         advance(*entry, time);

@@ -52,6 +52,7 @@ public:
 
 private:
     void advance(detail::RoutineEntry& entry, const TimeState& time);
+    static bool ownerAllows(detail::RoutineEntry& entry);
     bool ready(detail::RoutineEntry& entry, const TimeState& time) const;
     void compact();
 

@@ -83,16 +83,19 @@ void Runtime::setTimeScale(float scale) {
 }
 
 template <class Step>
-void Runtime::forEachLive(Step step) {
+void Runtime::forEachLive(Step step, bool startedOnly) {
+    compactLive();
     ++iterating_;
+    // Components made live during the pass wait for the next one.
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = live_[i]) {
+        Component* c = live_[i];
+        // Not yet started (added during this frame) or marked for destruction: no steps.
+        if (c && (!startedOnly || (c->started_ && !c->isDestroying()))) {
             guarded(*c, step);
         }
     }
     --iterating_;
-    compactLive();
 }
 
 void Runtime::stepSystems(void (FrameSystem::*phase)()) {
@@ -109,10 +112,10 @@ void Runtime::step() {
     runStarts();
     runFixedSteps();
     runStarts();
-    forEachLive(&L::update);
+    forEachLive(&L::update, true);
     routines_.resumeFrame(time_);
     stepSystems(&FrameSystem::afterUpdate);
-    forEachLive(&L::lateUpdate);
+    forEachLive(&L::lateUpdate, true);
     stepSystems(&FrameSystem::draw);
     routines_.resumeEndOfFrame(time_);
     processDestroyQueue();
@@ -140,7 +143,7 @@ void Runtime::runFixedSteps() {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         time_.fixedTime += Time::kFixedDeltaTime;
         time_.inFixedStep = true;
-        forEachLive(&L::fixedUpdate);
+        forEachLive(&L::fixedUpdate, true);
         stepSystems(&FrameSystem::fixedStep);
         time_.inFixedStep = false;
     }
@@ -183,9 +186,8 @@ void Runtime::makeDormant(Component& c) {
         return;
     }
     c.live_ = false;
-    live_[c.slot_] = nullptr;
+    live_[c.slot_] = nullptr;  // the hole is closed before the next pass
     --liveCount_;
-    compactLive();
     guarded(c, &L::onDisable);
 }
 
@@ -263,8 +265,18 @@ void Runtime::destroyLater(SceneObject& object) {
     if (object.isDestroying()) {
         return;
     }
-    object.markDestroying();
+    markTree(object);
     destroyObjects_.emplace_back(&object);
+}
+
+void Runtime::markTree(SceneObject& object) {
+    object.markDestroying();
+    for (const auto& c : object.components_) {
+        c->markDestroying();
+    }
+    for (const auto& child : object.children_) {
+        markTree(*child);
+    }
 }
 
 void Runtime::destroyLater(Component& component) {
@@ -338,7 +350,7 @@ void Runtime::shutdown() {
         return;
     }
     shutDown_ = true;
-    forEachLive(&L::onApplicationQuit);
+    forEachLive(&L::onApplicationQuit, false);
     applicationQuitting();
     processQuitting()();
     scenes_.unloadAll();

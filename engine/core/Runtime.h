@@ -95,10 +95,11 @@ private:
     void runStarts();
     void runFixedSteps();
     template <class Step>
-    void forEachLive(Step step);
+    void forEachLive(Step step, bool startedOnly);
     void makeLive(Component& component);
     void makeDormant(Component& component);
     void wake(Component& component);
+    void markTree(SceneObject& object);
     void finishDestroy(SceneObject& object);
     void finishDestroy(Component& component);
     void processDestroyQueue();

@@ -7,7 +7,9 @@ namespace engine {
 
 Scene::Scene(std::string name, Runtime& runtime) : name_(std::move(name)), runtime_(runtime) {}
 
-Scene::~Scene() { clear(); }
+Scene::~Scene() {
+    clear();
+}
 
 SceneObject& Scene::createObject(std::string name) {
     auto object = std::make_unique<SceneObject>(std::move(name), *this);
@@ -24,7 +26,8 @@ SceneObject* Scene::find(std::string_view path) const {
     const std::string_view head = path.substr(0, slash);
     for (const auto& root : roots_) {
         if (root->name() == head && !root->isDestroying()) {
-            return slash == std::string_view::npos ? root.get() : root->find(path.substr(slash + 1));
+            return slash == std::string_view::npos ? root.get()
+                                                   : root->find(path.substr(slash + 1));
         }
     }
     return nullptr;

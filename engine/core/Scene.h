@@ -22,9 +22,7 @@ public:
     Runtime& runtime() const noexcept { return runtime_; }
 
     SceneObject& createObject(std::string name);
-    const std::vector<std::unique_ptr<SceneObject>>& rootObjects() const noexcept {
-        return roots_;
-    }
+    const std::vector<std::unique_ptr<SceneObject>>& rootObjects() const noexcept { return roots_; }
     // An object by a path of names from a root, separated by "/".
     SceneObject* find(std::string_view path) const;
 

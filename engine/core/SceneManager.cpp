@@ -70,19 +70,18 @@ void SceneManager::finishLoads(std::int64_t frame) {
 }
 
 void SceneManager::activate(const std::string& name, const PreparedScene& prepared) {
+    // Built beside the old scene, so that a scene that fails to build leaves the old one running
+    // (and the half-built one goes without callbacks: nothing in it woke).
+    auto next = std::make_unique<Scene>(name, runtime_);
+    next->setBuilding(true);
+    source().build(prepared, *next);
     active_->clear();
-    active_ = std::make_unique<Scene>(name, runtime_);
-    active_->setBuilding(true);
-    try {
-        source().build(prepared, *active_);
-    } catch (...) {
-        active_->setBuilding(false);
-        throw;
-    }
+    active_ = std::move(next);
     active_->setBuilding(false);
     // A component waking here may move its object out of the scene (to the persistent one) or
     // add new roots: every object the scene was built with is activated once.
     std::vector<Ref<SceneObject>> roots;
+    roots.reserve(active_->rootObjects().size());
     for (const auto& root : active_->rootObjects()) {
         roots.emplace_back(root.get());
     }

@@ -10,11 +10,13 @@
 namespace engine {
 namespace {
 
+// From the back: removing the last object (as clearing a scene does) finds it at once.
 template <class Owned>
 typename std::vector<std::unique_ptr<Owned>>::iterator findOwned(
     std::vector<std::unique_ptr<Owned>>& list, const Owned* item) {
-    return std::find_if(list.begin(), list.end(),
-                        [item](const auto& p) { return p.get() == item; });
+    const auto found =
+        std::find_if(list.rbegin(), list.rend(), [item](const auto& p) { return p.get() == item; });
+    return found == list.rend() ? list.end() : std::prev(found.base());
 }
 
 }  // namespace
@@ -185,9 +187,8 @@ void SceneObject::destroyImmediate() {
 
 void SceneObject::dontDestroyOnLoad() {
     if (parent_) {
-        Console::warning(
-            "DontDestroyOnLoad only works for root GameObjects or components on root "
-            "GameObjects.");
+        Console::warning("Only a root object can be kept across scene loads; '" + path() +
+                         "' has a parent.");
         return;
     }
     Scene& persistent = scene_->runtime().scenes().persistentScene();

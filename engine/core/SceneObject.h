@@ -46,9 +46,7 @@ public:
     // Hierarchy.
     SceneObject* parent() const noexcept { return parent_; }
     void setParent(SceneObject* parent, bool worldPositionStays = true);
-    const std::vector<std::unique_ptr<SceneObject>>& children() const noexcept {
-        return children_;
-    }
+    const std::vector<std::unique_ptr<SceneObject>>& children() const noexcept { return children_; }
     std::size_t childCount() const noexcept { return children_.size(); }
     SceneObject& child(std::size_t index) const;
     int siblingIndex() const;

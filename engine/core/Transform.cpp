@@ -100,17 +100,25 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     owner_.setParent(parent ? &parent->sceneObject() : nullptr, worldPositionStays);
 }
 
-std::size_t Transform::childCount() const { return owner_.childCount(); }
+std::size_t Transform::childCount() const {
+    return owner_.childCount();
+}
 
-Transform& Transform::child(std::size_t index) const { return owner_.child(index).transform(); }
+Transform& Transform::child(std::size_t index) const {
+    return owner_.child(index).transform();
+}
 
 Transform* Transform::find(std::string_view path) const {
     SceneObject* found = owner_.find(path);
     return found ? &found->transform() : nullptr;
 }
 
-int Transform::siblingIndex() const { return owner_.siblingIndex(); }
-void Transform::setSiblingIndex(int index) { owner_.setSiblingIndex(index); }
+int Transform::siblingIndex() const {
+    return owner_.siblingIndex();
+}
+void Transform::setSiblingIndex(int index) {
+    owner_.setSiblingIndex(index);
+}
 void Transform::setAsLastSibling() {
     const SceneObject* p = owner_.parent();
     const std::size_t count = p ? p->childCount() : owner_.scene().rootObjects().size();

@@ -1,7 +1,9 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Errors.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneFiles.h"
@@ -48,8 +50,15 @@ void HeadlessDriver::step(int frames) {
 
 void HeadlessDriver::runFor(double seconds) {
     const double until = runtime_->time().time + seconds - 1e-9;
+    int stillFrames = 0;
     while (runtime_->time().time < until) {
+        const double before = runtime_->time().time;
         runtime_->step();
+        stillFrames = runtime_->time().time > before ? 0 : stillFrames + 1;
+        if (stillFrames >= kMaxStillFrames) {
+            throw InvalidOperationError("Game time stood still (time scale 0) for " +
+                                        std::to_string(kMaxStillFrames) + " frames.");
+        }
     }
 }
 

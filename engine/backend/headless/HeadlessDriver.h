@@ -29,8 +29,10 @@ public:
     // Loads a scene and steps the frame that activates it.
     void loadScene(const std::string& name);
     void step(int frames = 1);
-    // Steps until at least `seconds` more of game time have passed.
+    // Steps until at least `seconds` more of game time have passed; throws InvalidOperationError
+    // when game time stands still for kMaxStillFrames frames in a row.
     void runFor(double seconds);
+    static constexpr int kMaxStillFrames = 10000;
     // Steps until the condition holds; false when it still fails after maxFrames.
     bool runUntil(const std::function<bool()>& condition, int maxFrames = 100000);
 
