@@ -66,8 +66,17 @@ const char* logTypeName(LogType type) {
 
 namespace {
 
-// Delivers a message with the stack of the public entry's caller (empty when nobody listens).
-void deliver(LogType type, std::string_view message, const std::string& stack) {
+// Inlined into each public entry, so that skipping one frame (the entry's) starts the stack at
+// whoever logged.
+[[gnu::always_inline]] inline std::string callerStack() {
+    return snapshot()->empty() ? std::string() : currentCallStack(1);
+}
+
+}  // namespace
+
+// Not inlined, so that a stack taken by a listener shows the console's own frame.
+[[gnu::noinline]] void Console::write(LogType type, std::string_view message,
+                                      const std::string& stack) {
     const std::string text(message);
     Listeners& l = listeners();
     if (l.echo.load()) {
@@ -79,36 +88,28 @@ void deliver(LogType type, std::string_view message, const std::string& stack) {
     }
 }
 
-// Inlined into each public entry, so that skipping one frame (the entry's) starts the stack at
-// whoever logged.
-[[gnu::always_inline]] inline std::string callerStack() {
-    return snapshot()->empty() ? std::string() : currentCallStack(1);
-}
-
-}  // namespace
-
 void Console::write(LogType type, std::string_view message) {
-    deliver(type, message, callerStack());
+    write(type, message, callerStack());
 }
 void Console::log(std::string_view message) {
-    deliver(LogType::Log, message, callerStack());
+    write(LogType::Log, message, callerStack());
 }
 void Console::warning(std::string_view message) {
-    deliver(LogType::Warning, message, callerStack());
+    write(LogType::Warning, message, callerStack());
 }
 void Console::error(std::string_view message) {
-    deliver(LogType::Error, message, callerStack());
+    write(LogType::Error, message, callerStack());
 }
 void Console::exception(const std::exception& error) {
-    deliver(LogType::Exception, error.what(), callerStack());
+    write(LogType::Exception, error.what(), callerStack());
 }
 void Console::exception(const std::exception_ptr& error) {
-    deliver(LogType::Exception, describe(error), callerStack());
+    write(LogType::Exception, describe(error), callerStack());
 }
 
 void Console::assertion(bool condition, std::string_view message) {
     if (!condition) {
-        deliver(LogType::Assert, message, callerStack());
+        write(LogType::Assert, message, callerStack());
     }
 }
 

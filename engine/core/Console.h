@@ -33,6 +33,10 @@ public:
 
     static void setEcho(bool echo);
     static bool echo();
+
+private:
+    // Echoes and hands the message to the listeners with the stack of whoever logged.
+    static void write(LogType type, std::string_view message, const std::string& stack);
 };
 
 }  // namespace engine

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -33,8 +33,8 @@ public:
     T& operator*() const {
         T* target = get();
         if (!target) {
-            throw InvalidOperationError(std::string("A reference to a destroyed or missing ") +
-                                        typeid(T).name() + " was used.");
+            throw InvalidOperationError("A reference to a destroyed or missing " + typeName<T>() +
+                                        " was used.");
         }
         return *target;
     }

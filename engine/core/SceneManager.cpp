@@ -47,9 +47,9 @@ void SceneManager::finishLoads(std::int64_t frame) {
     while (!pending_.empty()) {
         Pending& next = pending_.front();
         const bool background = next.operation != nullptr;
-        if (background &&
-            (frame <= next.requestedFrame ||
-             next.prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+        if (background && (frame <= next.requestedFrame ||
+                           (!waitForReading_ && next.prepared.wait_for(std::chrono::seconds(0)) !=
+                                                    std::future_status::ready))) {
             return;
         }
         Pending load = std::move(next);

@@ -50,6 +50,9 @@ public:
     // Reads the scene on a worker thread; it replaces the active one at the end of a later frame.
     std::shared_ptr<SceneLoadOperation> loadSceneAsync(const std::string& name);
     bool loading() const noexcept { return !pending_.empty(); }
+    // When set, a background load finishes on the frame after it was asked for, waiting for the
+    // reading if need be: a virtual clock then sees the same frames whatever the machine's speed.
+    void setWaitForReading(bool wait) noexcept { waitForReading_ = wait; }
 
     // Raised after a loaded scene has replaced the active one and its objects are awake.
     Event<Scene&> sceneLoaded;
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Pending> pending_;
+    bool waitForReading_ = false;
 };
 
 }  // namespace engine

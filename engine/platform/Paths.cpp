@@ -48,20 +48,27 @@ void set(std::optional<std::filesystem::path> Folders::*member, std::filesystem:
 std::filesystem::path Paths::content() {
     return get(&Folders::content, [] { return fromEnvironment("VESK_CONTENT", "content"); });
 }
-void Paths::setContent(std::filesystem::path path) { set(&Folders::content, std::move(path)); }
+void Paths::setContent(std::filesystem::path path) {
+    set(&Folders::content, std::move(path));
+}
 
 std::filesystem::path Paths::persistentData() {
-    return get(&Folders::data, [] {
-        return fromEnvironment("XDG_DATA_HOME", home() / ".local" / "share") / "VESK";
-    });
+    return get(&Folders::data, &Paths::defaultPersistentData);
 }
-void Paths::setPersistentData(std::filesystem::path path) { set(&Folders::data, std::move(path)); }
+std::filesystem::path Paths::defaultPersistentData() {
+    return fromEnvironment("XDG_DATA_HOME", home() / ".local" / "share") / "VESK";
+}
+void Paths::setPersistentData(std::filesystem::path path) {
+    set(&Folders::data, std::move(path));
+}
 
 std::filesystem::path Paths::documents() {
     return get(&Folders::documents,
                [] { return fromEnvironment("XDG_DOCUMENTS_DIR", home() / "Documents"); });
 }
-void Paths::setDocuments(std::filesystem::path path) { set(&Folders::documents, std::move(path)); }
+void Paths::setDocuments(std::filesystem::path path) {
+    set(&Folders::documents, std::move(path));
+}
 
 std::filesystem::path Paths::applicationData() {
     return get(&Folders::appData,

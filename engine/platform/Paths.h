@@ -15,8 +15,10 @@ public:
     static std::filesystem::path streamingAssets() { return content() / "StreamingAssets"; }
     static std::filesystem::path settings() { return content() / "settings"; }
 
-    // The application's private data folder: $XDG_DATA_HOME/VESK by default.
+    // The application's private data folder: defaultPersistentData() unless set.
     static std::filesystem::path persistentData();
+    // $XDG_DATA_HOME/VESK, or ~/.local/share/VESK when the data home is not set.
+    static std::filesystem::path defaultPersistentData();
     static void setPersistentData(std::filesystem::path path);
     // The user's documents folder and application-data folder, where marker files are looked for.
     static std::filesystem::path documents();

@@ -6,9 +6,10 @@ namespace engine {
 
 std::vector<float> readFloats(const Json& json, LoadContext& context,
                               std::initializer_list<std::size_t> sizes) {
-    const bool sized = json.is_array() && std::find(sizes.begin(), sizes.end(), json.size()) !=
-                                              sizes.end();
-    if (!sized || !std::all_of(json.begin(), json.end(), [](const Json& v) { return v.is_number(); })) {
+    const bool sized =
+        json.is_array() && std::find(sizes.begin(), sizes.end(), json.size()) != sizes.end();
+    if (!sized ||
+        !std::all_of(json.begin(), json.end(), [](const Json& v) { return v.is_number(); })) {
         context.fail("expected a list of " + std::to_string(*sizes.begin()) + " numbers");
     }
     std::vector<float> values;

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ObjectTreeReader.h"
 
@@ -16,6 +17,25 @@ Scene& targetScene(SceneObject* parent) {
     return parent ? parent->scene() : Runtime::current().scenes().activeScene();
 }
 
+const ComponentType& registeredType(const Component& component) {
+    const ComponentType* type = ComponentRegistry::instance().find(typeid(component));
+    if (!type) {
+        throw NotSupportedError("A component of type '" + typeName(typeid(component)) +
+                                "' cannot be copied: it is not registered.");
+    }
+    return *type;
+}
+
+// Every component of the tree can be copied: checked first, so that a failure leaves nothing.
+void checkCopyable(const SceneObject& original) {
+    for (const auto& component : original.components()) {
+        registeredType(*component);
+    }
+    for (const auto& child : original.children()) {
+        checkCopyable(*child);
+    }
+}
+
 struct CopiedComponent {
     const ComponentType* type;
     const Component* original;
@@ -24,7 +44,8 @@ struct CopiedComponent {
 
 SceneObject& copyTree(const SceneObject& original, Scene& scene, SceneObject* parent,
                       CopyContext& copies, std::vector<CopiedComponent>& components) {
-    SceneObject& copy = parent ? parent->createChild(original.name()) : scene.createObject(original.name());
+    SceneObject& copy =
+        parent ? parent->createChild(original.name()) : scene.createObject(original.name());
     copy.setActive(false);
     copy.setTag(original.tag());
     copy.setHidden(original.hidden());
@@ -33,16 +54,11 @@ SceneObject& copyTree(const SceneObject& original, Scene& scene, SceneObject* pa
     copy.transform().setLocalScale(original.transform().localScale());
     copies.map(&original, &copy);
     for (const auto& component : original.components()) {
-        const ComponentType* type = ComponentRegistry::instance().find(typeid(*component));
-        if (!type) {
-            throw NotSupportedError(std::string("A component of type '") +
-                                    typeid(*component).name() +
-                                    "' cannot be copied: it is not registered.");
-        }
-        Component& made = copy.addComponent(type->create());
+        const ComponentType& type = registeredType(*component);
+        Component& made = copy.addComponent(type.create());
         made.setEnabled(component->enabled());
         copies.map(component.get(), &made);
-        components.push_back({type, component.get(), &made});
+        components.push_back({&type, component.get(), &made});
     }
     for (const auto& child : original.children()) {
         SceneObject& childCopy = copyTree(*child, scene, &copy, copies, components);
@@ -67,6 +83,7 @@ SceneObject& instantiate(const Template& original, SceneObject* parent) {
 }
 
 SceneObject& instantiate(const SceneObject& original, SceneObject* parent) {
+    checkCopyable(original);
     CopyContext copies;
     std::vector<CopiedComponent> components;
     SceneObject& root = copyTree(original, targetScene(parent), parent, copies, components);

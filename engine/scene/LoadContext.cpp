@@ -23,8 +23,7 @@ void LoadContext::deferReference(std::string objectPath, Binder bind) {
     deferred_.push_back({std::move(objectPath), segments_, std::move(bind)});
 }
 
-void LoadContext::resolveReferences(
-    const std::function<SceneObject*(const std::string&)>& lookup) {
+void LoadContext::resolveReferences(const std::function<SceneObject*(const std::string&)>& lookup) {
     const auto saved = segments_;
     for (Deferred& d : deferred_) {
         segments_ = d.segments;

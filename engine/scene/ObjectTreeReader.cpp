@@ -92,15 +92,14 @@ void readTransform(const Json& node, Transform& transform, LoadContext& context)
     transform.setLocalPosition(readValue(t, "position", Vector3{}, context));
     if (t.contains("rotation")) {
         const Json& r = t["rotation"];
-        transform.setLocalEulerAngles(
-            r.is_number() ? Vector3{0, 0, r.get<float>()} : readValue(t, "rotation", Vector3{},
-                                                                      context));
+        transform.setLocalEulerAngles(r.is_number() ? Vector3{0, 0, r.get<float>()}
+                                                    : readValue(t, "rotation", Vector3{}, context));
     }
     if (t.contains("scale")) {
         const Json& s = t["scale"];
-        transform.setLocalScale(s.is_number() ? Vector3{s.get<float>(), s.get<float>(),
-                                                        s.get<float>()}
-                                              : readValue(t, "scale", Vector3::one(), context));
+        transform.setLocalScale(s.is_number()
+                                    ? Vector3{s.get<float>(), s.get<float>(), s.get<float>()}
+                                    : readValue(t, "scale", Vector3::one(), context));
     }
 }
 
@@ -123,16 +122,31 @@ SceneObject& makeObject(Scene& scene, SceneObject* parent) {
     return root;
 }
 
+void addComponents(const Json& node, SceneObject& object, LoadContext& context) {
+    const Json& components = listAt(node, "components", context);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        LoadContext::Segment segment(context, "components[" + std::to_string(i) + "]");
+        const ComponentType& type = componentType(components[i], context);
+        Component& component = object.addComponent(type.create());
+        type.read(components[i], component, context);
+    }
+}
+
 SceneObject& buildTemplateInstance(const Json& node, Scene& scene, SceneObject* parent,
                                    LoadContext& context, bool& active) {
     checkKeys(node, kTemplateNodeKeys, context);
     const Template t = loadTemplate(node, context);
     LoadContext inner(t.file());
     SceneObject& root = ObjectTreeReader::build(t.tree(), scene, parent, inner, active);
-    inner.resolveReferences([&root](const std::string& path) -> SceneObject* {
-        return path.empty() ? &root : root.find(path);
-    });
-    readHeader(node, root, context, active);
+    try {
+        inner.resolveReferences([&root](const std::string& path) -> SceneObject* {
+            return path.empty() ? &root : root.find(path);
+        });
+        readHeader(node, root, context, active);
+    } catch (...) {
+        root.destroyImmediate();  // nothing in it woke: no callbacks
+        throw;
+    }
     return root;
 }
 
@@ -172,22 +186,20 @@ SceneObject& ObjectTreeReader::build(const Json& node, Scene& scene, SceneObject
     }
     checkKeys(node, kNodeKeys, context);
     SceneObject& object = makeObject(scene, parent);
-    active = true;
-    readHeader(node, object, context, active);
-
-    const Json& components = listAt(node, "components", context);
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        LoadContext::Segment segment(context, "components[" + std::to_string(i) + "]");
-        const ComponentType& type = componentType(components[i], context);
-        Component& component = object.addComponent(type.create());
-        type.read(components[i], component, context);
-    }
-    const Json& children = listAt(node, "children", context);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        LoadContext::Segment segment(context, "children[" + std::to_string(i) + "]");
-        bool childActive = true;
-        SceneObject& child = build(children[i], scene, &object, context, childActive);
-        child.setActive(childActive);  // its parent is inactive still: nothing wakes
+    try {
+        active = true;
+        readHeader(node, object, context, active);
+        addComponents(node, object, context);
+        const Json& children = listAt(node, "children", context);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            LoadContext::Segment segment(context, "children[" + std::to_string(i) + "]");
+            bool childActive = true;
+            SceneObject& child = build(children[i], scene, &object, context, childActive);
+            child.setActive(childActive);  // its parent is inactive still: nothing wakes
+        }
+    } catch (...) {
+        object.destroyImmediate();  // nothing in it woke: no callbacks
+        throw;
     }
     return object;
 }

@@ -20,7 +20,8 @@ struct PreparedFile final : PreparedScene {
 SceneFiles::SceneFiles(std::filesystem::path scenesFolder) : folder_(std::move(scenesFolder)) {}
 
 std::shared_ptr<const PreparedScene> SceneFiles::prepare(const std::string& name) const {
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+    if (name.empty() || name.find('/') != std::string::npos ||
+        name.find("..") != std::string::npos) {
         throw ArgumentError("'" + name + "' is no scene name.");
     }
     const std::filesystem::path file = folder_ / (name + ".json");

@@ -15,6 +15,7 @@ HeadlessDriver::HeadlessDriver(double frameTime)
     : frameTime_(frameTime),
       runtime_(std::make_unique<Runtime>(std::make_unique<VirtualClock>(frameTime))) {
     runtime_->scenes().setSource(std::make_shared<SceneFiles>(Paths::content() / "scenes"));
+    runtime_->scenes().setWaitForReading(true);
     TemplateLibrary::instance().setFolder(Paths::content() / "prefabs");
     logToken_ =
         Console::addListener([this](const std::string& message, const std::string&, LogType type) {

@@ -15,7 +15,8 @@
 namespace engine {
 
 // Runs the frame loop without a window on a virtual clock, as fast as frames can be computed:
-// for tests and for `vesk --headless`. Scenes come from the content folder's scenes.
+// for tests and for `vesk --headless`. Scenes come from the content folder's scenes; a background
+// load finishes on the frame after it was asked for.
 class HeadlessDriver {
 public:
     explicit HeadlessDriver(double frameTime = VirtualClock::kDefaultFrameTime);
