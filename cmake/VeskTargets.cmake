@@ -2,9 +2,6 @@
 # folder of tests/ is one test executable. New folders are found by their CMakeLists.txt, so adding
 # one never touches a shared list.
 
-# Programs export their symbols so that call stacks (engine::currentCallStack) name their functions.
-set(CMAKE_ENABLE_EXPORTS ON)
-
 function(vesk_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(VESK_WERROR)
