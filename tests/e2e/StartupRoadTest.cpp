@@ -140,10 +140,10 @@ TEST_F(StartupRoadTest, FromTheStartUpSceneBehindTheLoadingScreenThroughTheLogoT
     EXPECT_EQ(loadingScreenAlpha(), 0);
     driver_->runFor(0.25);
     EXPECT_NEAR(loadingScreenAlpha(), 0.5f, 0.05f);
+    EXPECT_FALSE(pointerCapture());
     driver_->runFor(0.3);
     EXPECT_EQ(loadingScreenAlpha(), 1);
     EXPECT_LT(engine::Time::time() - askedAt, 0.6);
-    EXPECT_FALSE(pointerCapture());
 
     // The player takes the logo's configuration; the screen goes once the video is ready.
     ASSERT_TRUE(runUntil([&] { return activeScene() == "VideoPlayer"; }));
