@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/input/KeyCode.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/video/VideoPlayer.h"
+#include "src/app/Navigator.h"
+#include "src/magazine/ActionList.h"
+#include "src/magazine/CapitolInterface.h"
+#include "src/net/ConnectivityChecker.h"
+#include "src/video/MovieConfig.h"
+#include "tests/e2e/RoadFixture.h"
+
+namespace VeskUtils::Interface::test {
+namespace {
+
+using InterfacePlayList::ActionList;
+using Navigation::Navigator;
+using Strings = std::vector<std::string>;
+
+// The player scene's control bar slides between y = 16 and y = -150 on its canvas, the back
+// control between x = -7.8 and x = -10.5.
+constexpr float kBarShown = 16;
+constexpr float kBarHidden = -150;
+constexpr float kBackShown = -7.8f;
+constexpr float kBackHidden = -10.5f;
+
+class ChapterRoadTest : public RoadTest {
+protected:
+    std::string selected() const {
+        const auto* map =
+            object("CapitolInterface").getComponent<CapitolInterface::CapitolInterface>();
+        return map->ActiveELement() ? map->ActiveELement()->sceneObject().name() : "";
+    }
+    engine::VideoPlayer& video() const {
+        return *object("Player").getComponent<engine::VideoPlayer>();
+    }
+    float bar() const {
+        return object("Screen/ControlBar")
+            .getComponent<engine::RectTransform>()
+            ->anchoredPosition()
+            .y;
+    }
+    float back() const { return object("BackButton").transform().position().x; }
+    bool shown(const std::string& path) const { return object(path).activeInHierarchy(); }
+};
+
+TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylist) {
+    reachMainMenu();
+    takeTimeline();
+    // The internet check is still running: the probes answer only when the test lets them.
+    ASSERT_EQ(Net::ConnectivityChecker::Status(), Net::ConnectivityStatus::CHECKING);
+
+    // The child taps the first chapter; the loading screen takes the pointer while it comes.
+    tap("cap1");
+    EXPECT_EQ(ActionList::currentChapterIndex, 0);
+    ASSERT_NE(loadingScreen(), nullptr);
+    EXPECT_EQ(Navigator::getInstance().sceneToLoad(), "Interface_Capitol");
+    EXPECT_FALSE(pointerCapture());
+    tap("cap2");
+    EXPECT_EQ(ActionList::currentChapterIndex, 0);
+
+    // The chapter map of chapter one, its first lesson selected.
+    ASSERT_TRUE(reaches("Interface_Capitol"));
+    ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }));
+    step();
+    EXPECT_EQ(loadingScreen(), nullptr);
+    EXPECT_TRUE(pointerCapture());
+    EXPECT_EQ(takeTimeline(),
+              (Strings{"faded in", "scene Interface_Capitol", "complete CAPITOL ", "faded out"}));
+    EXPECT_TRUE(shown("Capitol1"));
+    EXPECT_FALSE(shown("Capitol2"));
+    EXPECT_EQ(selected(), "1");
+
+    // The last lesson, then play.
+    tap("Capitol1/3");
+    EXPECT_EQ(selected(), "3");
+    EXPECT_TRUE(shown("Indicator/LessonMarker"));
+    EXPECT_FALSE(Navigator::getInstance().isLoading());
+    tap("Play");
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 2);
+    ASSERT_TRUE(Video::MovieConfig::Exists());
+    EXPECT_EQ(Video::MovieConfig::Peek()->targetMovie, "cap1part2.mp4");
+    EXPECT_EQ(Navigator::getInstance().sceneToLoad(), "VideoPlayer");
+
+    // Escape on the map asks for the main menu while the player is loading: refused.
+    driver_->input().next().tapKey(engine::KeyCode::Escape);
+    step();
+    step();
+    EXPECT_EQ(console_.count("Could not load level Interface, because level: VideoPlayer is "
+                             "already loading."),
+              1u);
+    EXPECT_EQ(Navigator::getInstance().sceneToLoad(), "VideoPlayer");
+
+    // The lesson plays with its control bar once the loading screen is gone.
+    ASSERT_TRUE(reaches("VideoPlayer"));
+    ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }));
+    step();
+    EXPECT_EQ(loadingScreen(), nullptr);
+    EXPECT_EQ(takeTimeline(),
+              (Strings{"faded in", "scene VideoPlayer", "complete MOVIE ", "faded out"}));
+    EXPECT_FALSE(Video::MovieConfig::Exists());
+    EXPECT_TRUE(video().isPlaying());
+    EXPECT_NEAR(video().duration(), 4, 0.1);
+    EXPECT_TRUE(shown("Screen/ControlBar"));
+    EXPECT_TRUE(shown("Screen/ControlBar/Pause"));
+    EXPECT_TRUE(shown("BackButton"));
+    EXPECT_TRUE(shown("SkipButton"));
+    EXPECT_FLOAT_EQ(bar(), kBarShown);
+
+    // Paused, and four seconds without input: the controls slide away in half a second.
+    tap("Screen/ControlBar/Pause");
+    EXPECT_FALSE(video().isPlaying());
+    EXPECT_TRUE(shown("Screen/ControlBar/Play"));
+    const double pausedAt = engine::Time::time();
+    runFor(3.9);
+    EXPECT_FLOAT_EQ(bar(), kBarShown);
+    runUntil([&] { return engine::Time::time() - pausedAt > 4.0 + 0.5 + 0.1; });
+    EXPECT_FLOAT_EQ(bar(), kBarHidden);
+    EXPECT_FLOAT_EQ(back(), kBackHidden);
+    // The next move brings them back.
+    driver_->input().next().move({300, 200});
+    runFor(0.6);
+    EXPECT_FLOAT_EQ(bar(), kBarShown);
+    EXPECT_FLOAT_EQ(back(), kBackShown);
+
+    // Played on to its end, the playlist goes on: the chapter is done, the main menu is asked
+    // for and waits behind the fully shown loading screen while the internet check runs.
+    tap("Screen/ControlBar/Play");
+    EXPECT_TRUE(video().isPlaying());
+    ASSERT_TRUE(runUntil([] { return Navigator::getInstance().isLoading(); }));
+    EXPECT_TRUE(console_.contains("Action list processing called!"));
+    EXPECT_EQ(ActionList::currentChapterIndex, 0);
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 2);
+    EXPECT_EQ(Navigator::getInstance().sceneToLoad(), "Interface");
+    runFor(3);
+    EXPECT_EQ(loadingScreenAlpha(), 1);
+    EXPECT_EQ(activeScene(), "VideoPlayer");
+    EXPECT_EQ(Net::ConnectivityChecker::Status(), Net::ConnectivityStatus::CHECKING);
+    EXPECT_EQ(takeTimeline(), Strings{"faded in"});
+
+    // Once the check has its answers the main menu comes.
+    probes_.open();
+    ASSERT_TRUE(runUntil(checkHasEnded));
+    ASSERT_TRUE(reaches("Interface"));
+    ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }));
+    EXPECT_EQ(takeTimeline(), (Strings{"scene Interface", "complete MOVIE ", "faded out"}));
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 2);
+    EXPECT_EQ(scenes_, (Strings{"Startup", "VideoPlayer", "Interface", "Interface_Capitol",
+                                "VideoPlayer", "Interface"}));
+    EXPECT_EQ(console_.messages(engine::LogType::Warning).size(), 1u);
+    EXPECT_TRUE(console_.messages(engine::LogType::Error).empty());
+    EXPECT_TRUE(console_.messages(engine::LogType::Exception).empty());
+}
+
+}  // namespace
+}  // namespace VeskUtils::Interface::test
