@@ -8,6 +8,7 @@
 #include "engine/video/RegisterVideoComponents.h"
 #include "src/app/RegisterAppComponents.h"
 #include "src/common/RegisterCommonComponents.h"
+#include "src/gametoolkit/RegisterGameToolkitComponents.h"
 #include "src/input/RegisterInputComponents.h"
 #include "src/magazine/RegisterMagazineComponents.h"
 #include "src/ui/RegisterUiComponents.h"
@@ -24,6 +25,7 @@ void registerComponentTypes() {
     engine::registerVideoComponents();
     VeskUtils::Common::registerCommonComponents();
     VeskUtils::Events::registerInputComponents();
+    VeskUtils::GameUtil::registerGameToolkitComponents();
     VeskUtils::Interface::registerAppComponents();
     VeskUtils::Video::registerVideoComponents();
     VeskUtils::Interface::UI::registerUiComponents();
