@@ -144,7 +144,8 @@ TEST_F(ObjectSequenceTest, ARandomChildGoesThroughTheSetter) {
     EXPECT_EQ(shown(s), Indices{static_cast<int>(changes[0])});
 }
 
-// Without children there is nothing to show: the index stays 0 instead of running off the list.
+// Without children there is nothing to show or hand out: the index stays 0 instead of running
+// off the list.
 TEST_F(ObjectSequenceTest, ASequenceWithoutChildrenShowsNothingAndKeepsIndexZero) {
     ObjectSequence& s = sequence("Empty", 0);
     driver.step();
@@ -153,6 +154,7 @@ TEST_F(ObjectSequenceTest, ASequenceWithoutChildrenShowsNothingAndKeepsIndexZero
     driver.step();
     EXPECT_EQ(s.CurrentChildIndex(), 0u);
     EXPECT_FALSE(s.CurrentChild());
+    EXPECT_EQ(s.GetSavedComponentAt<EnableCounter>(0), nullptr);
     EXPECT_TRUE(console.contains("Cannot set current sprite index to 3, using 0 instead!"));
 }
 
