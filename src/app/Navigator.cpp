@@ -148,7 +148,27 @@ void Navigator::HandleFadeDone(ILoadingScreen& screen, int fState) {
 }
 
 void Navigator::startBackgroundLoad(ILoadingScreen& screen) {
-    screen.startFadeOut(scenes().loadSceneAsync(_sceneToLoad));
+    screen.startRoutine(fadeOutOnceLoaded(scenes().loadSceneAsync(_sceneToLoad)));
+}
+
+engine::Routine Navigator::fadeOutOnceLoaded(std::shared_ptr<engine::SceneLoadOperation> op) {
+    while (!op->isDone()) {
+        co_yield engine::wait::endOfFrame();
+    }
+    if (!loadingScreen) {
+        co_return;
+    }
+    // Fading out over the scene that was being left would strand the child on a screen that has
+    // already handed over (a finished video whose controls are spent); the main menu always
+    // leads on.
+    if (!op->error().empty() && _sceneToLoad != kMainMenu) {
+        VESKLogger::LogError("Could not load " + _sceneToLoad + ", returning to the main menu.");
+        _sceneToLoad = kMainMenu;
+        _currentNavParam.emplace(EventType::START, NavigationTargetType::MAIN, "");
+        HandleFadeDone(*loadingScreen, ILoadingScreen::FADED_IN);
+        co_return;
+    }
+    loadingScreen->startFadeOut(std::move(op));
 }
 
 engine::Routine Navigator::waitForConnectivity() {

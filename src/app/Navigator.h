@@ -66,6 +66,9 @@ private:
     ILoadingScreen* makeLoadingScreen();
     void loadWithoutLoadingScreen(const std::string& levelName);
     void startBackgroundLoad(ILoadingScreen& screen);
+    // The screen fades out once the scene is in; one that cannot be loaded gives way to the main
+    // menu behind the same screen.
+    engine::Routine fadeOutOnceLoaded(std::shared_ptr<engine::SceneLoadOperation> op);
     engine::Routine waitForConnectivity();
     void completeNavigation(ILoadingScreen& screen);
 

@@ -156,5 +156,57 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     EXPECT_TRUE(console_.messages(engine::LogType::Exception).empty());
 }
 
+// The games of the chapters come later: a lesson whose playlist goes on to one finds no scene.
+TEST_F(ChapterRoadTest, ALessonEndedByReturnLeadsToAMissingGameAndTheMainMenuComesInstead) {
+    probes_.open();
+    reachMainMenu();
+    tap("cap1");
+    ASSERT_TRUE(reaches("Interface_Capitol"));
+    ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }));
+    step();
+    EXPECT_EQ(selected(), "1");
+    tap("Play");
+    ASSERT_TRUE(reaches("VideoPlayer"));
+    ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }));
+    step();
+    ASSERT_TRUE(video().isPlaying());
+    takeTimeline();
+    const auto processed = [&] { return console_.count("Action list processing called!"); };
+    const std::size_t before = processed();
+
+    // Return ends the lesson: one request, the playlist on to the game.
+    driver_->input().next().tapKey(engine::KeyCode::Return);
+    step();
+    step();
+    EXPECT_EQ(processed(), before + 1);
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 1);
+    EXPECT_EQ(Navigator::getInstance().sceneToLoad(), "cap1game1");
+    // While that navigation runs neither key gets another request through.
+    driver_->input().next().tapKey(engine::KeyCode::Return);
+    driver_->input().after(3).tapKey(engine::KeyCode::Escape);
+    runFor(0.2);
+    EXPECT_EQ(processed(), before + 1);
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 1);
+    EXPECT_FALSE(console_.contains("Could not load level"));
+
+    // The game's scene is not there: the main menu comes behind the same screen, reported as
+    // the navigator's own navigation rather than the game's.
+    ASSERT_TRUE(reaches("Interface"));
+    ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }));
+    EXPECT_EQ(takeTimeline(),
+              (Strings{"faded in", "scene Interface", "complete MAIN ", "faded out"}));
+    EXPECT_TRUE(inOrder({"Scene 'cap1game1' could not be loaded",
+                         "Could not load cap1game1, returning to the main menu."}));
+    EXPECT_EQ(console_.messages(engine::LogType::Error).size(), 2u);
+
+    // A live menu: the chapter opens again from its start.
+    step();
+    tap("cap1");
+    ASSERT_TRUE(reaches("Interface_Capitol"));
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 0);
+    EXPECT_EQ(scenes_, (Strings{"Startup", "VideoPlayer", "Interface", "Interface_Capitol",
+                                "VideoPlayer", "Interface", "Interface_Capitol"}));
+}
+
 }  // namespace
 }  // namespace VeskUtils::Interface::test

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -140,6 +143,43 @@ TEST_F(NavigatorTest, ARefusedStartEventLeavesTheNavigationInProgressAsItWas) {
     ASSERT_EQ(NavigationRecorder::completed.size(), 1u);
     EXPECT_EQ(NavigationRecorder::completed[0].params.targetType, NavigationTargetType::CAPITOL);
     EXPECT_EQ(NavigationRecorder::completed[0].params.navigationTarget, "");
+}
+
+TEST_F(NavigatorTest, ASceneThatCannotBeLoadedGivesWayToTheMainMenuBehindTheSameScreen) {
+    dispatchStart(NavigationTargetType::GAME, "cap2game1");
+    driver().runFor(0.55);
+    const engine::SceneObject* screen = loadingScreen();
+    ASSERT_NE(screen, nullptr);
+    // The screen stays fully shown over the failed load and the main menu's.
+    double lowest = 1;
+    driver().runUntil([&] {
+        if (activeScene() == "Start" && loadingScreen()) {
+            lowest = std::min(lowest, static_cast<double>(background().color().a));
+        }
+        return activeScene() != "Start";
+    });
+    EXPECT_EQ(lowest, 1);
+    EXPECT_EQ(activeScene(), "Interface");
+    EXPECT_EQ(loadingScreen(), screen);
+    EXPECT_TRUE(console_.contains("Could not load cap2game1, returning to the main menu."));
+    runUntilIdle();
+    // Not reported as the game's navigation: the navigator made the main menu's up itself.
+    ASSERT_EQ(NavigationRecorder::completed.size(), 1u);
+    EXPECT_EQ(NavigationRecorder::completed[0].scene, "Interface");
+    EXPECT_EQ(NavigationRecorder::completed[0].params.type, EventType::COMPLETE);
+    EXPECT_EQ(NavigationRecorder::completed[0].params.targetType, NavigationTargetType::MAIN);
+    EXPECT_EQ(NavigationRecorder::completed[0].params.navigationTarget, "");
+}
+
+TEST_F(NavigatorTest, AMainMenuThatCannotBeLoadedLeavesTheSceneAsItWas) {
+    std::filesystem::remove(content_ / "scenes" / "Interface.json");
+    ASSERT_TRUE(navigator().LoadLevel("Interface"));
+    runUntilIdle();
+    EXPECT_EQ(activeScene(), "Start");
+    EXPECT_FALSE(console_.contains("returning to the main menu"));
+    driver().step();
+    EXPECT_EQ(loadingScreen(), nullptr);
+    EXPECT_TRUE(navigator().LoadLevel("Target"));
 }
 
 TEST_F(NavigatorTest, ListenersOfThePreviousSceneHearNothingButTheNavigatorStillListens) {
