@@ -9,7 +9,9 @@ namespace {
 std::uint64_t g_changeCount = 0;
 }  // namespace
 
-std::uint64_t Transform::changeCount() noexcept { return g_changeCount; }
+std::uint64_t Transform::changeCount() noexcept {
+    return g_changeCount;
+}
 
 void Transform::markDirty() {
     ++g_changeCount;

@@ -77,7 +77,7 @@ Bytes run(BlockCipher cipher, ByteView key, ByteView iv, ByteView input, bool en
                                   : "Padding is invalid and cannot be removed: the key is wrong "
                                     "or the data is damaged.");
     }
-    output.resize(static_cast<std::size_t>(written + finished));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finished));
     return output;
 }
 

@@ -156,7 +156,7 @@ namespace engine {
     KEY(Mouse6, 329)
 
 enum class KeyCode {
-#define VESK_KEY_CODE_VALUE(name, value) name = value,
+#define VESK_KEY_CODE_VALUE(name, value) name = (value),
     VESK_KEY_CODES(VESK_KEY_CODE_VALUE)
 #undef VESK_KEY_CODE_VALUE
 };

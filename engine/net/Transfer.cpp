@@ -85,7 +85,7 @@ void Transfer::configure() {
         options_.headers.emplace_back("Connection", "close");
     }
     for (const auto& [name, value] : options_.headers) {
-        headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
+        headerList_ = curl_slist_append(headerList_, (name + ": ").append(value).c_str());
     }
     curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headerList_);
 }

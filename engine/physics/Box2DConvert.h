@@ -18,7 +18,9 @@ class Collider2D;
 
 // Every fixture is made for one collider, which its user data names.
 inline Collider2D* colliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    // Box2D keeps user data as an integer wide enough for a pointer.
+    return reinterpret_cast<Collider2D*>(  // NOLINT(performance-no-int-to-ptr)
+        fixture->GetUserData().pointer);
 }
 
 }  // namespace engine

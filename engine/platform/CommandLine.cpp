@@ -10,8 +10,12 @@ std::vector<std::string>& stored() {
 }
 }  // namespace
 
-void CommandLine::set(std::vector<std::string> arguments) { stored() = std::move(arguments); }
-const std::vector<std::string>& CommandLine::arguments() { return stored(); }
+void CommandLine::set(std::vector<std::string> arguments) {
+    stored() = std::move(arguments);
+}
+const std::vector<std::string>& CommandLine::arguments() {
+    return stored();
+}
 bool CommandLine::has(std::string_view argument) {
     const auto& args = stored();
     return std::find(args.begin(), args.end(), argument) != args.end();

@@ -3,18 +3,19 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/scene/Json.h"
-
 #include "engine/core/Console.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/Json.h"
 
 namespace engine {
 
 std::mutex Preferences::mutex_;
 std::optional<std::map<std::string, std::string>> Preferences::values_;
 
-std::filesystem::path Preferences::file() { return Paths::persistentData() / kFileName; }
+std::filesystem::path Preferences::file() {
+    return Paths::persistentData() / kFileName;
+}
 
 void Preferences::ensureLoaded() {
     if (values_) {
@@ -56,7 +57,9 @@ void Preferences::setString(const std::string& key, std::string value) {
     (*values_)[key] = std::move(value);
 }
 
-bool Preferences::hasKey(const std::string& key) { return getString(key).has_value(); }
+bool Preferences::hasKey(const std::string& key) {
+    return getString(key).has_value();
+}
 
 void Preferences::deleteKey(const std::string& key) {
     std::lock_guard lock(mutex_);

@@ -13,9 +13,8 @@ namespace engine {
 class Resources {
 public:
     // The first file of the path with one of the extensions, in the order given.
-    static std::optional<std::filesystem::path> find(std::string_view path,
-                                                     std::initializer_list<std::string_view>
-                                                         extensions);
+    static std::optional<std::filesystem::path> find(
+        std::string_view path, std::initializer_list<std::string_view> extensions);
     // A text resource (.txt, .json, .xml, .csv, .bytes); nothing when there is none.
     static std::optional<std::string> loadText(std::string_view path);
 };

@@ -51,7 +51,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         static_assert(std::is_default_constructible_v<T>,
                       "a registered component is made by the scene loader");
-        auto type = std::unique_ptr<ComponentType>(new ComponentType(name, typeid(T)));
+        auto type = std::unique_ptr<ComponentType>(new ComponentType(std::move(name), typeid(T)));
         type->create_ = [] { return std::make_unique<T>(); };
         type->hasField_ = [](std::string_view field) {
             return describedFields<T>().find(field) != nullptr;

@@ -55,7 +55,9 @@ const char* enumName(E value) {
 // Plain structures with editor fields declare them like components do:
 //   static void describe(engine::Fields<T>& fields);
 template <class T>
-concept Describable = requires(Fields<T>& f) { T::describe(f); };
+concept Describable = requires(Fields<T>& f) {
+    T::describe(f);
+};
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {

@@ -28,8 +28,7 @@ public:
     };
 
     template <class V, class C>
-        requires std::is_base_of_v<C, T>
-    Fields& field(std::string name, V C::*member) {
+    requires std::is_base_of_v<C, T> Fields& field(std::string name, V C::*member) {
         fields_.push_back({std::move(name),
                            [member](const Json& json, T& target, LoadContext& context) {
                                FieldCodec<V, void>::read(json, target.*member, context);
@@ -42,8 +41,8 @@ public:
 
     // A field set through a setter, for values whose change has effects.
     template <class V, class C, class R>
-        requires std::is_base_of_v<C, T>
-    Fields& property(std::string name, R (C::*getter)() const, void (C::*setter)(V)) {
+    requires std::is_base_of_v<C, T> Fields& property(std::string name, R (C::*getter)() const,
+                                                      void (C::*setter)(V)) {
         using Value = std::remove_cvref_t<V>;
         fields_.push_back({std::move(name),
                            [setter](const Json& json, T& target, LoadContext& context) {
@@ -59,8 +58,7 @@ public:
 
     // The fields of a base type, declared by its own describe().
     template <class Base>
-        requires std::is_base_of_v<Base, T>
-    Fields& inherit() {
+    requires std::is_base_of_v<Base, T> Fields& inherit() {
         for (const auto& f : Fields<Base>::shared().all()) {
             fields_.push_back({f.name,
                                [read = f.read](const Json& json, T& target, LoadContext& context) {

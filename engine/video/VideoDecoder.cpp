@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Errors.h"
 #include "engine/video/MediaFile.h"
@@ -305,7 +306,7 @@ void VideoDecoder::deliverPicture(AVFrame& picture, std::uint64_t serial) {
         pushPicture(*w.heldPicture, serial);
     }
     w.heldPicture.reset();
-    w.resumeAt = -INFINITY;
+    w.resumeAt = -std::numeric_limits<double>::infinity();
     pushPicture(picture, serial);
 }
 

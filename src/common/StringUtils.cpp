@@ -82,8 +82,8 @@ std::vector<std::string> StringUtils::WordWrap(std::string_view input, int nrCha
     std::string line;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::string_view piece = pieces[i];
-        const auto needed =
-            static_cast<long long>(characterCount(line) + characterCount(piece) + 1);
+        const auto needed = static_cast<long long>(characterCount(line)) +
+                            static_cast<long long>(characterCount(piece)) + 1;
         if (limit >= needed && piece != lineFeed) {
             if (i == 0) {
                 line = piece;

@@ -23,12 +23,12 @@ public:
         if (!encrypted) {
             return stored;
         }
-        const std::string once = crypto->Decrypt(stored);
+        std::string once = crypto->Decrypt(stored);
         if (TryVerify(once)) {
             return once;
         }
         // Content that was enciphered twice is still accepted.
-        const std::string twice = crypto->Decrypt(once);
+        std::string twice = crypto->Decrypt(once);
         if (TryVerify(twice)) {
             return twice;
         }

@@ -95,7 +95,8 @@ std::optional<std::string> IOUtility::GetTempFile(const std::string& extension) 
         if (i == kMaxTempCandidates) {
             return std::nullopt;
         }
-        candidate = folder + "vesk_tmp" + std::to_string(i) + "+." + ext;
+        candidate = folder;
+        candidate.append("vesk_tmp").append(std::to_string(i)).append("+.").append(ext);
     }
 }
 

@@ -6,7 +6,7 @@
 namespace VeskUtils::Data {
 
 std::string saveFileKey() {
-    const std::string key = engine::SettingsFile::named("product").secret("saveFileKey").reveal();
+    std::string key = engine::SettingsFile::named("product").secret("saveFileKey").reveal();
     if (key.size() != 8) {
         throw engine::FormatError(
             "The save file key of the product settings must have 8 "

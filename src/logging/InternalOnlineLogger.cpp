@@ -122,7 +122,7 @@ void InternalOnlineLogger::LogException(const std::exception_ptr& ex, const TagA
 }
 
 std::string InternalOnlineLogger::GetFilteredStackTrace(int linesToIgnore) {
-    const std::string stack = engine::currentCallStack();
+    std::string stack = engine::currentCallStack();
     if (linesToIgnore <= 0 || stack.find('\n') == std::string::npos) {
         return stack;
     }

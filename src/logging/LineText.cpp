@@ -15,7 +15,7 @@ std::string upperCase(std::string text) {
 }  // namespace
 
 std::string lineText(const TagArray& tags, const Message& message, TagCase tagCase) {
-    const std::string text = message.value_or("null");
+    std::string text = message.value_or("null");
     if (tags.empty()) {
         return text;
     }

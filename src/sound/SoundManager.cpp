@@ -27,7 +27,7 @@ std::shared_ptr<SoundManager> SoundManager::getInstance() {
     if (built) {
         instance.reset(new SoundManager());
     }
-    const auto current = instance;
+    auto current = instance;
     current->ensureDefaultHost();
     if (built) {
         OnSoundManagerCreated(*current);
@@ -87,6 +87,7 @@ std::vector<std::shared_ptr<SoundClip>> SoundManager::addSounds(
 std::vector<std::shared_ptr<SoundClip>> SoundManager::addSounds(
     const std::vector<engine::AudioClip>& clips, const std::string& layerName) {
     std::vector<std::shared_ptr<SoundClip>> added;
+    added.reserve(clips.size());
     for (const auto& clip : clips) {
         added.push_back(addSound(clip, layerName));
     }
@@ -96,6 +97,7 @@ std::vector<std::shared_ptr<SoundClip>> SoundManager::addSounds(
 std::vector<std::shared_ptr<SoundClip>> SoundManager::addSounds(
     const std::vector<engine::AudioClip>& clips, const std::shared_ptr<SoundLayer>& layer) {
     std::vector<std::shared_ptr<SoundClip>> added;
+    added.reserve(clips.size());
     for (const auto& clip : clips) {
         added.push_back(addSound(clip, layer));
     }

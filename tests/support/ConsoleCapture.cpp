@@ -34,14 +34,15 @@ std::vector<std::string> ConsoleCapture::messages(engine::LogType type) const {
     return found;
 }
 
-bool ConsoleCapture::contains(const std::string& fragment) const { return count(fragment) > 0; }
+bool ConsoleCapture::contains(const std::string& fragment) const {
+    return count(fragment) > 0;
+}
 
 std::size_t ConsoleCapture::count(const std::string& fragment) const {
     std::lock_guard lock(mutex_);
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-            return e.message.find(fragment) != std::string::npos;
-        }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(),
+        [&](const Entry& e) { return e.message.find(fragment) != std::string::npos; }));
 }
 
 void ConsoleCapture::clear() {

@@ -56,27 +56,28 @@ ScriptedInput::Moment& ScriptedInput::Moment::add(std::int64_t frame,
     return *this;
 }
 
-ScriptedInput::Moment& ScriptedInput::Moment::press(ScriptPoint at, int button) {
+ScriptedInput::Moment& ScriptedInput::Moment::press(const ScriptPoint& at, int button) {
     return add(frame_, [at, button] { return InputEvent::mouseButton(button, true, at.screen()); });
 }
 
-ScriptedInput::Moment& ScriptedInput::Moment::release(ScriptPoint at, int button) {
+ScriptedInput::Moment& ScriptedInput::Moment::release(const ScriptPoint& at, int button) {
     return add(frame_,
                [at, button] { return InputEvent::mouseButton(button, false, at.screen()); });
 }
 
-ScriptedInput::Moment& ScriptedInput::Moment::move(ScriptPoint to) {
+ScriptedInput::Moment& ScriptedInput::Moment::move(const ScriptPoint& to) {
     return add(frame_, [to] { return InputEvent::pointerMove(to.screen()); });
 }
 
-ScriptedInput::Moment& ScriptedInput::Moment::click(ScriptPoint at, int holdFrames, int button) {
+ScriptedInput::Moment& ScriptedInput::Moment::click(const ScriptPoint& at, int holdFrames,
+                                                    int button) {
     press(at, button);
     return add(frame_ + checkedHold(holdFrames),
                [at, button] { return InputEvent::mouseButton(button, false, at.screen()); });
 }
 
-ScriptedInput::Moment& ScriptedInput::Moment::drag(ScriptPoint from, ScriptPoint to, int frames,
-                                                   int button) {
+ScriptedInput::Moment& ScriptedInput::Moment::drag(const ScriptPoint& from, const ScriptPoint& to,
+                                                   int frames, int button) {
     if (frames < 1) {
         throw ArgumentOutOfRangeError("frames", "A drag takes at least one frame.");
     }
@@ -109,19 +110,19 @@ ScriptedInput::Moment& ScriptedInput::Moment::type(std::string text) {
     return add(frame_, [text = std::move(text)] { return InputEvent::typed(text); });
 }
 
-ScriptedInput::Moment& ScriptedInput::Moment::touchBegin(int fingerId, ScriptPoint at) {
+ScriptedInput::Moment& ScriptedInput::Moment::touchBegin(int fingerId, const ScriptPoint& at) {
     return add(frame_, [fingerId, at] {
         return InputEvent::touch(fingerId, TouchPhase::Began, at.screen());
     });
 }
 
-ScriptedInput::Moment& ScriptedInput::Moment::touchMove(int fingerId, ScriptPoint to) {
+ScriptedInput::Moment& ScriptedInput::Moment::touchMove(int fingerId, const ScriptPoint& to) {
     return add(frame_, [fingerId, to] {
         return InputEvent::touch(fingerId, TouchPhase::Moved, to.screen());
     });
 }
 
-ScriptedInput::Moment& ScriptedInput::Moment::touchEnd(int fingerId, ScriptPoint at) {
+ScriptedInput::Moment& ScriptedInput::Moment::touchEnd(int fingerId, const ScriptPoint& at) {
     return add(frame_, [fingerId, at] {
         return InputEvent::touch(fingerId, TouchPhase::Ended, at.screen());
     });

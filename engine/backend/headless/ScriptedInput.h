@@ -23,20 +23,20 @@ public:
     // The actions of one frame; each returns the moment, so actions chain.
     class Moment {
     public:
-        Moment& press(ScriptPoint at, int button = 0);
-        Moment& release(ScriptPoint at, int button = 0);
-        Moment& move(ScriptPoint to);
+        Moment& press(const ScriptPoint& at, int button = 0);
+        Moment& release(const ScriptPoint& at, int button = 0);
+        Moment& move(const ScriptPoint& to);
         // Press now, release `holdFrames` frames later (0: in this same frame).
-        Moment& click(ScriptPoint at, int holdFrames = 0, int button = 0);
+        Moment& click(const ScriptPoint& at, int holdFrames = 0, int button = 0);
         // Press at `from`, move in even steps over `frames` frames, release at `to`.
-        Moment& drag(ScriptPoint from, ScriptPoint to, int frames, int button = 0);
+        Moment& drag(const ScriptPoint& from, const ScriptPoint& to, int frames, int button = 0);
         Moment& keyDown(KeyCode key);
         Moment& keyUp(KeyCode key);
         Moment& tapKey(KeyCode key, int holdFrames = 0);
         Moment& type(std::string text);
-        Moment& touchBegin(int fingerId, ScriptPoint at);
-        Moment& touchMove(int fingerId, ScriptPoint to);
-        Moment& touchEnd(int fingerId, ScriptPoint at);
+        Moment& touchBegin(int fingerId, const ScriptPoint& at);
+        Moment& touchMove(int fingerId, const ScriptPoint& to);
+        Moment& touchEnd(int fingerId, const ScriptPoint& at);
 
     private:
         friend class ScriptedInput;

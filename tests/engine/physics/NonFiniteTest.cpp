@@ -7,7 +7,6 @@
 namespace vesk::test {
 namespace {
 
-using engine::Vector2;
 using Names = std::vector<std::string>;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

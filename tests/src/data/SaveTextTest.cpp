@@ -42,11 +42,12 @@ TEST(SaveText, WrittenTextParsesBackToTheSameStrings) {
 }
 
 TEST(SaveText, ControlCharactersWrittenAsTheyAreReadBack) {
-    const std::string odd = std::string("nul \0 soh \x01 us \x1f esc \x1b del \x7f", 29);
+    using namespace std::string_literals;
+    const std::string odd = "nul \0 soh \x01 us \x1f esc \x1b del \x7f"s;
     engine::Json content = engine::Json::object();
     content["key \x02"] = odd;
     const std::string written = toSaveText(content);
-    EXPECT_NE(written.find("nul \0 soh \x01"), std::string::npos);
+    EXPECT_NE(written.find("nul \0 soh \x01"s), std::string::npos);
     ASSERT_TRUE(acceptSaveText(written));
     const engine::Json parsed = parseSaveText(written);
     EXPECT_EQ(parsed["key \x02"].get<std::string>(), odd);
