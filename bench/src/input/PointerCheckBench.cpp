@@ -35,11 +35,10 @@ void makeScene(bool stacked) {
     for (int i = 0; i < kObjects; ++i) {
         auto& object = engine::SceneObject::create("Sprite" + std::to_string(i));
         if (!stacked) {
-            object.transform().setPosition(
-                {-8 + 0.4f * static_cast<float>(i % kColumns),
-                 -4.5f + 0.4f * static_cast<float>(
-                                    i / kColumns),  // NOLINT(bugprone-integer-division): the row
-                 0});
+            const int column = i % kColumns;
+            const int row = i / kColumns;
+            object.transform().setPosition({-8 + 0.4f * static_cast<float>(column),
+                                            -4.5f + 0.4f * static_cast<float>(row), 0});
         }
         auto& renderer = object.addComponent<engine::SpriteRenderer>();
         renderer.setSortingLayerName("foreground" + std::to_string(i % 10));
