@@ -95,8 +95,9 @@ std::optional<std::string> IOUtility::GetTempFile(const std::string& extension) 
         if (i == kMaxTempCandidates) {
             return std::nullopt;
         }
-        candidate = folder;
-        candidate.append("vesk_tmp").append(std::to_string(i)).append("+.").append(ext);
+        std::string numbered = folder;
+        numbered.append("vesk_tmp").append(std::to_string(i)).append("+.").append(ext);
+        candidate = numbered;
     }
 }
 
