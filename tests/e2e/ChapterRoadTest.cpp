@@ -78,6 +78,7 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     // The last lesson, then play.
     tap("Capitol1/3");
     EXPECT_EQ(selected(), "3");
+    picture("4-chapter-map");
     EXPECT_TRUE(shown("Indicator/LessonMarker"));
     EXPECT_FALSE(Navigator::getInstance().isLoading());
     tap("Play");
@@ -110,6 +111,7 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     EXPECT_TRUE(shown("BackButton"));
     EXPECT_TRUE(shown("SkipButton"));
     EXPECT_FLOAT_EQ(bar(), kBarShown);
+    picture("5-lesson-video");
 
     // Paused, and four seconds without input: the controls slide away in half a second.
     tap("Screen/ControlBar/Pause");
@@ -121,6 +123,7 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     runUntil([&] { return engine::Time::time() - pausedAt > 4.0 + 0.5 + 0.1; });
     EXPECT_FLOAT_EQ(bar(), kBarHidden);
     EXPECT_FLOAT_EQ(back(), kBackHidden);
+    picture("6-lesson-video-controls-hidden");
     // The next move brings them back.
     driver_->input().next().move({300, 200});
     runFor(0.6);
@@ -138,6 +141,7 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     EXPECT_EQ(Navigator::getInstance().sceneToLoad(), "Interface");
     runFor(3);
     EXPECT_EQ(loadingScreenAlpha(), 1);
+    picture("7-main-menu-held-back");
     EXPECT_EQ(activeScene(), "VideoPlayer");
     EXPECT_EQ(Net::ConnectivityChecker::Status(), Net::ConnectivityStatus::CHECKING);
     EXPECT_EQ(takeTimeline(), Strings{"faded in"});

@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/net/WebRequestSystem.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Template.h"
@@ -69,6 +71,12 @@ RoadTest::RoadTest() {
     std::ofstream(data_ / "appdata" / "VESK_DISABLE_LOGGING");
     vesk::registerComponentTypes();
     driver_ = std::make_unique<engine::HeadlessDriver>();
+    savedWidth_ = engine::Screen::width();
+    savedHeight_ = engine::Screen::height();
+    if (std::getenv("VESK_SCREENSHOT_DIR")) {
+        offscreen_ = std::make_unique<engine::OffscreenRenderer>(1280, 720);
+        engine::Screen::setSize(1280, 720);
+    }
     driver_->runtime().scenes().sceneLoaded.add([this](engine::Scene& scene) {
         scenes_.push_back(scene.name());
         timeline_.push_back("scene " + scene.name());
@@ -85,6 +93,16 @@ RoadTest::RoadTest() {
 RoadTest::~RoadTest() {
     probes_.open();
     driver_.reset();
+    engine::Screen::setSize(savedWidth_, savedHeight_);
+}
+
+void RoadTest::picture(const std::string& name) {
+    if (offscreen_) {
+        offscreen_->render(driver_->runtime().system<engine::RenderSystem>().lastFrame());
+        const std::filesystem::path folder = std::getenv("VESK_SCREENSHOT_DIR");
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(offscreen_->saveScreenshot(folder / ("road-" + name + ".png")));
+    }
 }
 
 void RoadTest::start() {

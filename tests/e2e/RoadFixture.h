@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "src/app/ILoadingScreen.h"
@@ -51,6 +52,10 @@ protected:
     static bool pointerCapture();
     // Whether the console lines appeared in this order.
     bool inOrder(const std::vector<std::string>& lines) const;
+    // With VESK_SCREENSHOT_DIR set, the last frame is drawn offscreen at 1280 x 720 and saved
+    // there as road-<name>.png. Only these frames are drawn, so the road keeps its real-time pace
+    // (the probes' time limit is real time).
+    void picture(const std::string& name);
     // What happened since the last call: "scene <name>", "faded in", "faded out",
     // "complete <target type> <target>".
     std::vector<std::string> takeTimeline();
@@ -70,6 +75,9 @@ private:
     void watchLoadingScreen();
 
     std::vector<std::string> timeline_;
+    std::unique_ptr<engine::OffscreenRenderer> offscreen_;
+    int savedWidth_;
+    int savedHeight_;
     engine::Ref<Navigation::ILoadingScreen> watched_;
 };
 

@@ -42,6 +42,7 @@ TEST_F(StartupRoadTest, FromTheStartUpSceneBehindTheLoadingScreenThroughTheLogoT
     EXPECT_FALSE(pointerCapture());
     runFor(0.3);
     EXPECT_EQ(loadingScreenAlpha(), 1);
+    picture("1-loading-screen");
     EXPECT_LT(engine::Time::time() - askedAt, 0.6);
 
     // The player takes the logo's configuration; the screen goes once the video is ready.
@@ -53,10 +54,15 @@ TEST_F(StartupRoadTest, FromTheStartUpSceneBehindTheLoadingScreenThroughTheLogoT
     EXPECT_EQ(loadingScreen(), nullptr);
     EXPECT_TRUE(pointerCapture());
     EXPECT_TRUE(console_.contains("Extracted logo.mp4"));
+    runFor(1);
+    EXPECT_EQ(activeScene(), "VideoPlayer");
+    picture("2-logo");
 
     // When the logo ends, the main menu.
     ASSERT_TRUE(runUntil([&] { return activeScene() == "Interface"; }));
     EXPECT_EQ(scenes_, (std::vector<std::string>{"Startup", "VideoPlayer", "Interface"}));
+    step();
+    picture("3-main-menu");
     EXPECT_TRUE(console_.messages(engine::LogType::Error).empty());
     EXPECT_TRUE(console_.messages(engine::LogType::Exception).empty());
 }
