@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <unistd.h>
+
 #include <atomic>
 
 #include "engine/core/Runtime.h"
@@ -19,6 +21,10 @@ bool Application::runInBackground() {
 }
 void Application::setRunInBackground(bool run) {
     keepRunning = run;
+}
+
+std::int32_t Application::processId() {
+    return static_cast<std::int32_t>(::getpid());
 }
 
 }  // namespace engine

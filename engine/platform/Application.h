@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 // The application as the platform sees it.
@@ -10,6 +12,8 @@ public:
     // Whether to keep running while in the background.
     static bool runInBackground();
     static void setRunInBackground(bool run);
+    // The operating system's number for this process.
+    static std::int32_t processId();
     // A phone or tablet; this platform is a desktop.
     static constexpr bool isMobilePlatform() { return false; }
 };

@@ -3,21 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-#include <string>
+#include <cstdio>
 
 #include "engine/core/Errors.h"
+#include "engine/platform/FileDescriptor.h"
 
 namespace engine {
 namespace {
 
-[[noreturn]] void fail(const std::string& what, const std::filesystem::path& path) {
-    throw IOError(what + " '" + path.string() + "': " + std::strerror(errno));
-}
-
 void syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -29,32 +24,17 @@ void syncFolder(const std::filesystem::path& folder) {
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        fail("Cannot create a temporary file beside", path);
-    }
-    const std::filesystem::path temporary = pattern;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            fail("Cannot write", temporary);
+    std::filesystem::path temporary = folder / ("." + path.filename().string() + ".XXXXXX");
+    FileDescriptor file = FileDescriptor::createUnique(temporary);
+    try {
+        file.writeAll(bytes.data(), bytes.size());
+        file.syncAndClose();
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+            failOnFile("Cannot replace", path);
         }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    } catch (const IOError&) {
         ::unlink(temporary.c_str());
-        fail("Cannot flush", temporary);
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        fail("Cannot replace", path);
+        throw;
     }
     syncFolder(folder);
 }

@@ -1,8 +1,5 @@
 #include "src/data/IOUtility.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <limits>
 #include <sstream>
@@ -12,6 +9,7 @@
 #include "engine/net/PercentEncoding.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/FileSystemStats.h"
+#include "engine/platform/NewFile.h"
 #include "engine/platform/Paths.h"
 
 namespace VeskUtils::Data {
@@ -31,36 +29,6 @@ bool freeCandidate(const fs::path& candidate) {
         return true;
     }
     return fs::remove(candidate, error) && !error;
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const noexcept { return fd_; }
-
-private:
-    int fd_;
-};
-
-void writeAll(int fd, const char* data, std::size_t size, const std::string& path) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw engine::IOError("Cannot write " + path + ".");
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
 }
 
 std::int64_t remainingLength(std::istream& source) {
@@ -129,18 +97,7 @@ std::string IOUtility::WriteToTempFile(std::istream* source, std::int64_t source
     if (!path) {
         throw engine::IOError("Could not delete old temp file or use new one withing reason!");
     }
-    FileDescriptor fd(::open(path->c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
-    if (fd.get() < 0) {
-        throw engine::IOError("Cannot create " + *path + ".");
-    }
-    std::vector<char> chunk(kCopyChunk);
-    while (*source) {
-        source->read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        writeAll(fd.get(), chunk.data(), static_cast<std::size_t>(source->gcount()), *path);
-    }
-    if (::fsync(fd.get()) != 0) {
-        throw engine::IOError("Cannot flush " + *path + ".");
-    }
+    engine::copyToNewFile(*path, *source, kCopyChunk);
     return *path;
 }
 

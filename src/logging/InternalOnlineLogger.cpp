@@ -1,7 +1,5 @@
 #include "src/logging/InternalOnlineLogger.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
 #include "engine/net/WebRequest.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "src/logging/BatchBody.h"
@@ -151,7 +150,7 @@ void InternalOnlineLogger::WriteLog(std::string message, TagArray tags, LogLevel
                    std::move(tags),
                    level,
                    std::move(stackTrace),
-                   static_cast<std::int32_t>(getpid()),
+                   engine::Application::processId(),
                    unixSeconds(),
                    std::to_string(engine::Random::range(0, 2147483647))};
     std::lock_guard lock(_unsentLock);

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Errors.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/NewFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Resources.h"
 #include "tests/support/TempDir.h"
@@ -60,6 +62,28 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
     EXPECT_THROW(engine::writeFileAtomically(dir / "blocked", "new"), engine::IOError);
     EXPECT_EQ(contentOf(dir / "blocked" / "inner"), "old");
     EXPECT_THAT(othersIn(dir.path(), "blocked"), testing::IsEmpty());
+}
+
+TEST(NewFile, CopiesTheRestOfTheStreamInChunksForTheUserOnly) {
+    vesk::test::TempDir dir;
+    std::istringstream source("skip:" + std::string(10000, 'v') + "end");
+    source.ignore(5);
+    engine::copyToNewFile(dir / "copy.bin", source, 4096);
+    EXPECT_EQ(contentOf(dir / "copy.bin"), std::string(10000, 'v') + "end");
+    EXPECT_EQ(fs::status(dir / "copy.bin").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(NewFile, NeverWritesThroughWhatIsAlreadyThere) {
+    vesk::test::TempDir dir;
+    write(dir / "taken", "theirs");
+    fs::create_symlink(dir / "target", dir / "link");
+    for (const char* name : {"taken", "link"}) {
+        std::istringstream source("ours");
+        EXPECT_THROW(engine::copyToNewFile(dir / name, source, 16), engine::IOError) << name;
+    }
+    EXPECT_EQ(contentOf(dir / "taken"), "theirs");
+    EXPECT_FALSE(fs::exists(dir / "target"));
 }
 
 class ResourcesTest : public testing::Test {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+namespace engine {
+
+// An open file of the operating system, closed when it goes. Every failure is an IOError that
+// names the file and the system's reason.
+class FileDescriptor {
+public:
+    // A new file only the user may read and write; fails when something is there already.
+    static FileDescriptor createNew(const std::filesystem::path& path);
+    // A new file with a unique name made from a pattern ending in "XXXXXX", which receives it.
+    static FileDescriptor createUnique(std::filesystem::path& pattern);
+
+    ~FileDescriptor();
+    FileDescriptor(FileDescriptor&& other) noexcept;
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    void writeAll(const char* data, std::size_t size);
+    // Flushes to the disk and closes; the file is whole on disk once this returns.
+    void syncAndClose();
+
+private:
+    FileDescriptor(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+
+    int fd_;
+    std::filesystem::path path_;
+};
+
+// Throws the IOError for what failed on the path, with the system's reason (errno).
+[[noreturn]] void failOnFile(const char* what, const std::filesystem::path& path);
+
+}  // namespace engine
