@@ -3,9 +3,11 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <shared_mutex>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/TypeName.h"
@@ -43,13 +45,25 @@ const std::string& frameName(void* address) {
     return names.try_emplace(address, std::move(name)).first->second;
 }
 
+// The frame of currentCallStack itself: the first, unless a sanitizer's stand-in for backtrace
+// came before it.
+int ownFrame(const std::array<void*, 64>& frames, int count) {
+    constexpr std::string_view kOwnName = "engine::currentCallStack";
+    for (int i = 0; i < std::min(count, 3); ++i) {
+        if (frameName(frames[static_cast<std::size_t>(i)]).starts_with(kOwnName)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string currentCallStack(int skipFrames) {
     std::array<void*, 64> frames{};
     const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
     std::string text;
-    for (int i = 1 + skipFrames; i < count; ++i) {
+    for (int i = ownFrame(frames, count) + 1 + skipFrames; i < count; ++i) {
         text += frameName(frames[static_cast<std::size_t>(i)]);
         text += '\n';
     }

@@ -99,7 +99,11 @@ TEST_F(EventTest, ListenersChangedDuringACallTakeEffectOnTheNextCall) {
 }
 
 TEST_F(EventTest, AListenerWhoseComponentIsGoneIsSkipped) {
-    event.add([&](int) { b.destroyImmediate(); });
+    event.add([gone = engine::Ref<Listener>(b)](int) {
+        if (gone) {
+            gone->destroyImmediate();
+        }
+    });
     event.add(b, &Listener::heard);
     event.add(a, &Listener::heard);
     event(4);  // b goes during the call: skipped in it already
