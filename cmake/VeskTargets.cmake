@@ -26,16 +26,22 @@ function(vesk_library target)
   endif()
 endfunction()
 
+# What every test runs with: where the sources are, and a data home of its own, so that tests never
+# write into the data folder of the user who runs them. Two properties of one value each, as the
+# discovered tests' properties cannot carry a list.
+set(VESK_TEST_PROPERTIES
+    ENVIRONMENT "VESK_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    ENVIRONMENT_MODIFICATION "XDG_DATA_HOME=set:${CMAKE_BINARY_DIR}/test-data-home")
+
 # vesk_test(<target> LIBS <libs>...)
 function(vesk_test target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} vesk_test_support GTest::gtest GTest::gmock
-                                          GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} vesk_test_support vesk_test_data_home
+                                          GTest::gtest GTest::gmock GTest::gtest_main)
   vesk_warnings(${target})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "VESK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${VESK_TEST_PROPERTIES})
 endfunction()
 
 # vesk_bench(<target> LIBS <libs>...)
@@ -66,6 +72,7 @@ function(vesk_fuzz target)
   endif()
   add_test(NAME ${target}_smoke
            COMMAND ${target} ${options} ${found_corpus} ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+  set_tests_properties(${target}_smoke PROPERTIES ${VESK_TEST_PROPERTIES})
 endfunction()
 
 # Adds every direct or nested subfolder of the current folder that has a CMakeLists.txt.

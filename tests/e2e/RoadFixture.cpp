@@ -53,7 +53,12 @@ void forgetRoad() {
 
 }  // namespace
 
-RoadTest::ForgottenServices::ForgottenServices() {
+RoadTest::ForgottenServices::ForgottenServices(const vesk::test::TempDir& data) {
+    engine::Paths::setContent(content());
+    engine::Paths::setPersistentData(data / "data");
+    engine::Paths::setDocuments(data / "documents");
+    engine::Paths::setApplicationData(data / "appdata");
+    engine::Paths::setTemporaryCache(data / "temp");
     forgetRoad();
 }
 
@@ -62,11 +67,6 @@ RoadTest::ForgottenServices::~ForgottenServices() {
 }
 
 RoadTest::RoadTest() {
-    engine::Paths::setContent(content());
-    engine::Paths::setPersistentData(data_ / "data");
-    engine::Paths::setDocuments(data_ / "documents");
-    engine::Paths::setApplicationData(data_ / "appdata");
-    engine::Paths::setTemporaryCache(data_ / "temp");
     std::filesystem::create_directories(data_ / "appdata");
     std::ofstream(data_ / "appdata" / "VESK_DISABLE_LOGGING");
     vesk::registerComponentTypes();

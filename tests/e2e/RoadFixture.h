@@ -60,12 +60,13 @@ protected:
     // "complete <target type> <target>".
     std::vector<std::string> takeTimeline();
 
-    // First in, last out: the road starts and ends without the services of another run.
-    struct ForgottenServices {
-        ForgottenServices();
-        ~ForgottenServices();
-    } forgotten_;
     vesk::test::TempDir data_;
+    // Early in, late out: the road starts and ends without the services of another run, and the
+    // logger made anew writes into the road's own folders.
+    struct ForgottenServices {
+        explicit ForgottenServices(const vesk::test::TempDir& data);
+        ~ForgottenServices();
+    } forgotten_{data_};
     vesk::test::ConsoleCapture console_;
     GatedProbes probes_;
     std::unique_ptr<engine::HeadlessDriver> driver_;

@@ -99,16 +99,17 @@ void forgetServices() {
 }
 
 AppTest::AppTest() {
-    forgetServices();
-    for (const char* folder : {"settings", "prefabs", "Resources"}) {
-        std::filesystem::create_directory_symlink(sourceContent() / folder, content_ / folder);
-    }
-    std::filesystem::create_directories(content_ / "scenes");
+    // The folders first: forgetting the services makes a new logger, whose file goes there.
     engine::Paths::setContent(content_.path());
     engine::Paths::setPersistentData(data_ / "data");
     engine::Paths::setDocuments(data_ / "documents");
     engine::Paths::setApplicationData(data_ / "appdata");
     engine::Paths::setTemporaryCache(data_ / "temp");
+    forgetServices();
+    for (const char* folder : {"settings", "prefabs", "Resources"}) {
+        std::filesystem::create_directory_symlink(sourceContent() / folder, content_ / folder);
+    }
+    std::filesystem::create_directories(content_ / "scenes");
     // The online logger stays quiet: no request leaves the machine.
     writeText(data_ / "appdata" / "VESK_DISABLE_LOGGING", "");
     engine::registerRenderComponents();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <thread>
 
 #include "engine/core/SceneObject.h"
@@ -15,8 +17,8 @@ constexpr const char* kEmpty = "MainThread is empty!";
 
 TEST_F(MainThreadTrackerTest, BeforeAnyTrackerTheAnswerIsTrueWithAWarning) {
     EXPECT_TRUE(MainThreadTracker::IsMainThread());
-    EXPECT_EQ(console_.messages(engine::LogType::Warning).size(), 1u);
-    EXPECT_TRUE(console_.contains(kEmpty));
+    EXPECT_THAT(console_.messages(engine::LogType::Warning),
+                testing::ElementsAre(testing::HasSubstr(kEmpty)));
 }
 
 TEST_F(MainThreadTrackerTest, TheFirstTrackerRecordsTheMainThread) {
