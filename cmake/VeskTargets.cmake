@@ -51,6 +51,10 @@ function(vesk_bench target)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   vesk_warnings(${target})
+  # Every benchmark once, as briefly as it can run, so that the suite sees them still working;
+  # their figures come from running them by hand.
+  add_test(NAME ${target}_smoke COMMAND ${target} --benchmark_min_time=0.001)
+  set_tests_properties(${target}_smoke PROPERTIES ${VESK_TEST_PROPERTIES})
 endfunction()
 
 # vesk_fuzz(<target> LIBS <libs>... [DICT <file in fuzz/>]): a libFuzzer target from the folder's
