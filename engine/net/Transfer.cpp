@@ -2,11 +2,10 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <mutex>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Errors.h"
 
 namespace engine {
@@ -19,19 +18,6 @@ void initialiseCurlOnce() {
             throw InvalidOperationError("libcurl cannot be initialised.");
         }
     });
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return first == std::string_view::npos ? std::string()
-                                           : std::string(text.substr(first, last - first + 1));
-}
-
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 }  // namespace
@@ -148,11 +134,11 @@ std::size_t Transfer::onHeader(char* data, std::size_t size, std::size_t count, 
     const std::string_view line(data, size * count);
     if (line.starts_with("HTTP/")) {
         // A new answer (after a redirect) replaces the previous one's headers.
-        t.statusLine_ = trimmed(line);
+        t.statusLine_ = trimWhitespace(line);
         t.response_.headers.clear();
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-        t.response_.headers[lowerCase(std::string(line.substr(0, colon)))] =
-            trimmed(line.substr(colon + 1));
+        t.response_.headers[toLowerAscii(line.substr(0, colon))] =
+            trimWhitespace(line.substr(colon + 1));
     }
     return size * count;
 }

@@ -1,8 +1,6 @@
 #include "engine/net/WebRequest.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "engine/core/AsciiText.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/WebForm.h"
@@ -120,11 +118,8 @@ std::vector<std::uint8_t> WebRequest::bytes() const {
 }
 
 std::optional<std::string> WebRequest::responseHeader(const std::string& name) const {
-    std::string key = name;
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const auto& headers = response().headers;
-    const auto it = headers.find(key);
+    const auto it = headers.find(toLowerAscii(name));
     return it == headers.end() ? std::nullopt : std::optional<std::string>(it->second);
 }
 

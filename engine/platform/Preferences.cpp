@@ -1,11 +1,12 @@
 #include "engine/platform/Preferences.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include "engine/core/Console.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Resources.h"
 #include "engine/scene/Json.h"
 
 namespace engine {
@@ -22,13 +23,11 @@ void Preferences::ensureLoaded() {
         return;
     }
     values_.emplace();
-    std::ifstream in(file(), std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = readFile(file());
+    if (!text) {
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = Json::parse(text.str(), nullptr, false);
+    const auto json = Json::parse(*text, nullptr, false);
     if (!json.is_object()) {
         Console::warning("Stored preferences are unreadable and were ignored: " + file().string());
         return;

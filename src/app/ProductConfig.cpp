@@ -1,9 +1,8 @@
 #include "src/app/ProductConfig.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
 #include "src/app/SoundLayerVolume.h"
@@ -35,19 +34,6 @@ constexpr std::pair<const char*, TextField> kTextFields[] = {
     {"CRASH_REPORTING_UUID", &ProductConfig::CRASH_REPORTING_UUID},
     {"UPDATER_PACKAGE_SUFFIX", &ProductConfig::UPDATER_PACKAGE_SUFFIX},
 };
-
-std::string trimmed(const std::string& text) {
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    const auto first = std::find_if_not(text.begin(), text.end(), blank);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    return first < last ? std::string(first, last) : std::string();
-}
-
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -118,8 +104,8 @@ void ProductConfig::warnOfUndefinedValues() const {
 }
 
 std::optional<std::string> ProductConfig::GetUpdatePackageSuffix() const {
-    std::string suffix = trimmed(UPDATER_PACKAGE_SUFFIX);
-    if (suffix.empty() || lowerCase(suffix) == "undefined") {
+    std::string suffix(engine::trimWhitespace(UPDATER_PACKAGE_SUFFIX));
+    if (suffix.empty() || engine::toLowerAscii(suffix) == "undefined") {
         return std::nullopt;
     }
     return suffix;

@@ -4,22 +4,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Errors.h"
 #include "engine/crypto/Base64.h"
 #include "engine/text/Unicode.h"
 
 namespace VeskUtils::Common {
 namespace {
-
-constexpr std::string_view kWhitespace = " \t\n\v\f\r";
-
-std::string_view trim(std::string_view text) {
-    const auto first = text.find_first_not_of(kWhitespace);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(kWhitespace) - first + 1);
-}
 
 // Characters, not bytes: every byte that does not continue a UTF-8 sequence starts one.
 std::size_t characterCount(std::string_view text) {
@@ -51,7 +42,7 @@ std::vector<std::string_view> splitAtBlanks(std::string_view text) {
 
 // A 32-bit integer with optional surrounding whitespace and sign, as integers are typed.
 std::optional<int> parseInt(std::string_view text) {
-    text = trim(text);
+    text = engine::trimWhitespace(text);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
         text.remove_prefix(1);
     }
@@ -88,11 +79,11 @@ std::vector<std::string> StringUtils::WordWrap(std::string_view input, int nrCha
                 if (!line.empty()) {
                     line += ' ';
                 }
-                line += trim(piece);
+                line += engine::trimWhitespace(piece);
             }
         } else {
             lines.push_back(std::move(line));
-            line = trim(piece);
+            line = engine::trimWhitespace(piece);
         }
     }
     lines.push_back(std::move(line));
@@ -146,7 +137,7 @@ std::string StringUtils::DetectNewLine(std::string_view originalString) {
 }
 
 std::string StringUtils::NormalizeFileName(std::string_view filename) {
-    std::string name(trim(filename));
+    std::string name(engine::trimWhitespace(filename));
     for (char& c : name) {
         if (c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '(' || c == ')') {
             c = '_';

@@ -1,12 +1,11 @@
 #include "src/data/SaveText.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <locale>
 #include <optional>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Errors.h"
 
 namespace VeskUtils::Data {
@@ -166,9 +165,7 @@ float saveTextToFloat(std::string_view text) {
 }
 
 bool saveTextToBool(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = engine::toLowerAscii(text);
     if (lower == "true") {
         return true;
     }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/CallStack.h"
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
@@ -57,15 +58,6 @@ std::optional<std::string> storedIdentity() {
     }
     const std::size_t second = stored->find(',', first + 1);
     return stored->substr(first + 1, second == std::string::npos ? second : second - first - 1);
-}
-
-std::string trimmed(const std::string& text) {
-    constexpr const char* kBlanks = " \t\n\r\v\f";
-    const std::size_t begin = text.find_first_not_of(kBlanks);
-    if (begin == std::string::npos) {
-        return {};
-    }
-    return text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
 }
 
 std::int32_t unixSeconds() {
@@ -179,7 +171,8 @@ engine::Routine InternalOnlineLogger::EnableCheck() {
     Net::CertHandlerManager::ApplyCertHandler(*request);
     request->send();
     co_yield request;
-    if (request->result() == engine::WebRequestResult::Success && trimmed(request->text()) == "1") {
+    if (request->result() == engine::WebRequestResult::Success &&
+        engine::trimWhitespace(request->text()) == "1") {
         engine::Console::log("Start online logging");
         _canSend = true;
         startRoutine(SendLoop());

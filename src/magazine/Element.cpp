@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -13,10 +14,8 @@
 namespace VeskUtils::Interface::CapitolInterface {
 namespace {
 
-bool containsIgnoringCase(std::string text, const char* part) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text.find(part) != std::string::npos;
+bool containsIgnoringCase(const std::string& text, const char* part) {
+    return engine::toLowerAscii(text).find(part) != std::string::npos;
 }
 
 }  // namespace
