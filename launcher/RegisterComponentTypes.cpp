@@ -11,8 +11,8 @@
 #include "src/gametoolkit/RegisterGameToolkitComponents.h"
 #include "src/input/RegisterInputComponents.h"
 #include "src/magazine/RegisterMagazineComponents.h"
+#include "src/players/RegisterPlayerComponents.h"
 #include "src/ui/RegisterUiComponents.h"
-#include "src/video/RegisterVideoComponents.h"
 
 namespace vesk {
 
@@ -27,7 +27,7 @@ void registerComponentTypes() {
     VeskUtils::Events::registerInputComponents();
     VeskUtils::GameUtil::registerGameToolkitComponents();
     VeskUtils::Interface::registerAppComponents();
-    VeskUtils::Video::registerVideoComponents();
+    VeskUtils::Video::registerPlayerComponents();
     VeskUtils::Interface::UI::registerUiComponents();
     VeskUtils::Interface::registerMagazineComponents();
 }

@@ -14,7 +14,7 @@
 #include "launcher/Options.h"
 #include "launcher/RegisterComponentTypes.h"
 #include "src/app/AndroidInit.h"
-#include "src/app/ProductSettings.h"
+#include "src/common/ProductSettings.h"
 
 namespace {
 

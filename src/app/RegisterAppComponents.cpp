@@ -2,11 +2,11 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "src/app/GlobalInit.h"
-#include "src/app/LoadingScreen.h"
 #include "src/app/MainThreadTracker.h"
-#include "src/app/ProductConfig.h"
-#include "src/app/SceneInitMonitor.h"
 #include "src/app/ServicesInit.h"
+#include "src/config/ProductConfig.h"
+#include "src/navigation/LoadingScreen.h"
+#include "src/navigation/SceneInitMonitor.h"
 
 namespace VeskUtils::Interface {
 

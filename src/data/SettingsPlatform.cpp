@@ -2,7 +2,7 @@
 
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/Screen.h"
-#include "src/sound/SoundLayer.h"
+#include "src/sound/SoundLayerVolume.h"
 #include "src/sound/SoundManager.h"
 
 namespace VeskUtils::Data {
@@ -37,9 +37,7 @@ std::vector<std::string> qualityLevelNames() {
 }
 
 void setSoundLayerVolume(const char* layerName, float volume) {
-    if (const auto layer = Sound::SoundManager::getInstance()->getLayerByName(layerName)) {
-        layer->setVolume(volume);
-    }
+    Sound::setLayerVolume(*Sound::SoundManager::getInstance(), layerName, volume);
 }
 
 }  // namespace VeskUtils::Data

@@ -14,8 +14,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "src/common/CertHandlerManager.h"
 #include "src/logging/BatchBody.h"
-#include "src/net/CertHandlerManager.h"
 
 namespace VeskUtils::Common::Logging {
 namespace {

@@ -6,13 +6,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "src/app/NavigationEventParams.h"
-#include "src/app/NavigationEventSystem.h"
 #include "src/common/StringUtils.h"
 #include "src/input/MouseEventProccessor.h"
 #include "src/logging/VESKLogger.h"
-#include "src/magazine/ActionList.h"
-#include "src/video/MovieConfig.h"
+#include "src/navigation/ActionList.h"
+#include "src/navigation/MovieConfig.h"
+#include "src/navigation/NavigationEventParams.h"
+#include "src/navigation/NavigationEventSystem.h"
 
 namespace VeskUtils::Interface {
 

@@ -4,10 +4,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/FieldCodec.h"
-#include "src/app/Navigator.h"
 #include "src/input/MouseEventSystem.h"
 #include "src/logging/VESKLogger.h"
-#include "src/magazine/ActionList.h"
+#include "src/navigation/ActionList.h"
+#include "src/navigation/Navigator.h"
 
 namespace VeskUtils::Interface::CapitolInterface {
 

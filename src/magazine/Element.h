@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/scene/Fields.h"
-#include "src/magazine/IElement.h"
+#include "src/navigation/IElement.h"
 
 namespace VeskUtils::Interface::CapitolInterface {
 

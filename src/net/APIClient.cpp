@@ -6,10 +6,10 @@
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
-#include "src/app/ProductSettings.h"
-#include "src/app/StandaloneRoutineHelper.h"
+#include "src/common/CertHandlerManager.h"
+#include "src/common/ProductSettings.h"
+#include "src/common/StandaloneRoutineHelper.h"
 #include "src/logging/VESKLogger.h"
-#include "src/net/CertHandlerManager.h"
 
 namespace VeskUtils::Net {
 

@@ -1,6 +1,6 @@
 #include "src/net/ConnectivityProbe.h"
 
-#include "src/app/ProductSettings.h"
+#include "src/common/ProductSettings.h"
 
 namespace VeskUtils::Net {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/net/WebRequest.h"
+#include "src/common/CertHandlerManager.h"
 #include "src/logging/VESKLogger.h"
-#include "src/net/CertHandlerManager.h"
 
 namespace VeskUtils::Net {
 

@@ -7,11 +7,11 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
-#include "src/app/Navigator.h"
-#include "src/magazine/ActionList.h"
 #include "src/magazine/CapitolInterface.h"
+#include "src/navigation/ActionList.h"
+#include "src/navigation/MovieConfig.h"
+#include "src/navigation/Navigator.h"
 #include "src/net/ConnectivityChecker.h"
-#include "src/video/MovieConfig.h"
 #include "tests/e2e/RoadFixture.h"
 
 namespace VeskUtils::Interface::test {

@@ -19,13 +19,13 @@
 #include "engine/ui/RectTransform.h"
 #include "launcher/RegisterComponentTypes.h"
 #include "src/app/AndroidInit.h"
-#include "src/app/LoadingScreen.h"
-#include "src/app/NavigationEventSystem.h"
 #include "src/input/MouseEventProccessor.h"
 #include "src/logging/OnlineLogger.h"
-#include "src/magazine/ActionList.h"
-#include "src/video/MovieConfig.h"
-#include "tests/src/app/AppFixture.h"
+#include "src/navigation/ActionList.h"
+#include "src/navigation/LoadingScreen.h"
+#include "src/navigation/MovieConfig.h"
+#include "src/navigation/NavigationEventSystem.h"
+#include "tests/support/app/AppFixture.h"
 
 namespace VeskUtils::Common::Logging {
 class OnlineLoggerTestAccess {

@@ -11,10 +11,10 @@
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "src/app/ILoadingScreen.h"
-#include "tests/src/app/GatedProbes.h"
+#include "src/navigation/ILoadingScreen.h"
 #include "tests/support/ConsoleCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/app/GatedProbes.h"
 
 namespace VeskUtils::Interface::test {
 

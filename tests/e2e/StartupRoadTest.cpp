@@ -5,10 +5,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Analytics.h"
-#include "src/app/Navigator.h"
-#include "src/app/ProductConfig.h"
+#include "src/config/ProductConfig.h"
+#include "src/navigation/MovieConfig.h"
+#include "src/navigation/Navigator.h"
 #include "src/net/ConnectivityChecker.h"
-#include "src/video/MovieConfig.h"
 #include "tests/e2e/RoadFixture.h"
 
 namespace VeskUtils::Interface::test {

@@ -1,8 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
-#include "src/app/Navigator.h"
+#include "src/navigation/Navigator.h"
 #include "src/net/ConnectivityChecker.h"
-#include "tests/src/app/GatedProbes.h"
-#include "tests/src/app/NavigationFixture.h"
+#include "tests/support/app/GatedProbes.h"
+#include "tests/support/app/NavigationFixture.h"
 
 namespace VeskUtils::Interface::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "src/app/MainThreadTracker.h"
-#include "tests/src/app/AppFixture.h"
+#include "tests/support/app/AppFixture.h"
 
 namespace VeskUtils::Interface::test {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "src/app/NavigationTargetType.h"
-#include "src/magazine/ActionList.h"
 #include "src/magazine/CapButton.h"
-#include "src/video/MovieConfig.h"
+#include "src/navigation/ActionList.h"
+#include "src/navigation/MovieConfig.h"
+#include "src/navigation/NavigationTargetType.h"
 #include "tests/src/magazine/ChapterMapFixture.h"
 
 namespace VeskUtils::Interface::test {

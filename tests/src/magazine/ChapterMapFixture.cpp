@@ -9,10 +9,10 @@
 #include "engine/platform/Paths.h"
 #include "engine/scene/SceneFiles.h"
 #include "launcher/RegisterComponentTypes.h"
-#include "src/app/NavigationEventSystem.h"
-#include "src/magazine/ActionList.h"
 #include "src/magazine/CapButton.h"
-#include "src/video/MovieConfig.h"
+#include "src/navigation/ActionList.h"
+#include "src/navigation/MovieConfig.h"
+#include "src/navigation/NavigationEventSystem.h"
 
 namespace VeskUtils::Interface::test {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"
-#include "src/app/NavigationEventParams.h"
 #include "src/magazine/CapitolInterface.h"
-#include "src/magazine/InterfaceAction.h"
+#include "src/navigation/InterfaceAction.h"
+#include "src/navigation/NavigationEventParams.h"
 #include "tests/support/ConsoleCapture.h"
 
 namespace VeskUtils::Interface::test {

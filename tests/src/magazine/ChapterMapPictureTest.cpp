@@ -6,7 +6,7 @@
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "src/magazine/ActionList.h"
+#include "src/navigation/ActionList.h"
 #include "tests/src/magazine/ChapterMapFixture.h"
 
 namespace VeskUtils::Interface::test {

@@ -8,10 +8,10 @@
 #include "engine/scene/Json.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Template.h"
-#include "src/app/NavigationTargetType.h"
-#include "src/magazine/ActionList.h"
-#include "src/magazine/CapitolList.h"
-#include "src/video/MovieConfig.h"
+#include "src/navigation/ActionList.h"
+#include "src/navigation/CapitolList.h"
+#include "src/navigation/MovieConfig.h"
+#include "src/navigation/NavigationTargetType.h"
 #include "tests/src/magazine/ChapterMapFixture.h"
 
 namespace VeskUtils::Interface::test {

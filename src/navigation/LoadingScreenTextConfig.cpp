@@ -1,0 +1,91 @@
+#include "src/navigation/LoadingScreenTextConfig.h"
+
+#include "engine/core/Console.h"
+#include "engine/platform/Resources.h"
+#include "src/logging/VESKLogger.h"
+
+namespace VeskUtils::Interface {
+
+using Common::Logging::VESKLogger;
+
+namespace {
+
+template <class T>
+T member(const engine::Json& object, const char* key) {
+    return object.contains(key) ? object.at(key).get<T>() : T{};
+}
+
+engine::Vector3 vectorOf(const engine::Json& json) {
+    return {member<float>(json, "x"), member<float>(json, "y"), member<float>(json, "z")};
+}
+
+engine::Color colorOf(const engine::Json& json) {
+    return {member<float>(json, "r"), member<float>(json, "g"), member<float>(json, "b"),
+            member<float>(json, "a")};
+}
+
+}  // namespace
+
+LoadingScreenTextConfig LoadingScreenTextConfig::defaults() {
+    LoadingScreenTextConfig config;
+    config.Text = "Vă rugăm să așteptați!\nSe verifică fișierele...";
+    config.Position = {0, -3.5f, 0};
+    config.FontSize = 11;
+    config.Width = 16;
+    config.Height = 2.5f;
+    config.TextColor = engine::Color::white();
+    config.SortingOrder = 5;
+    config._alignment = engine::TextAlignmentOptions::Center;
+    config.TextAlignment = "Center";
+    return config;
+}
+
+LoadingScreenTextConfig LoadingScreenTextConfig::fromJson(const engine::Json& json) {
+    LoadingScreenTextConfig config;
+    config.Text = member<std::string>(json, "Text");
+    config.Position = vectorOf(json.value("Position", engine::Json::object()));
+    config.FontSize = member<int>(json, "FontSize");
+    config.Width = member<float>(json, "Width");
+    config.Height = member<float>(json, "Height");
+    config.TextColor = colorOf(json.value("TextColor", engine::Json::object()));
+    config.SortingOrder = member<int>(json, "SortingOrder");
+    config.TextAlignment = member<std::string>(json, "TextAlignment");
+    if (const auto alignment = engine::alignmentNamed(config.TextAlignment)) {
+        config._alignment = *alignment;
+    } else {
+        config._alignment = engine::TextAlignmentOptions::Center;
+        config.TextAlignment = "Center";
+        VESKLogger::LogWarning("Invalid TextAlignment value, defaulting to Center");
+    }
+    return config;
+}
+
+engine::Json LoadingScreenTextConfig::toJson() const {
+    return {{"Text", Text},
+            {"Position", {{"x", Position.x}, {"y", Position.y}, {"z", Position.z}}},
+            {"FontSize", FontSize},
+            {"Width", Width},
+            {"Height", Height},
+            {"TextColor",
+             {{"r", TextColor.r}, {"g", TextColor.g}, {"b", TextColor.b}, {"a", TextColor.a}}},
+            {"SortingOrder", SortingOrder},
+            {"TextAlignment", TextAlignment}};
+}
+
+LoadingScreenTextConfig LoadingScreenTextConfig::GetConfig() {
+    if (const auto text = engine::Resources::loadText(kResourceName)) {
+        try {
+            return fromJson(engine::Json::parse(*text));
+        } catch (const engine::Json::exception&) {
+            // A damaged resource must not stop the loading screen: the built-in text serves.
+            VESKLogger::LogWarning(std::string("The resource ") + kResourceName +
+                                   " could not be read, using the built-in loading text.");
+            return defaults();
+        }
+    }
+    LoadingScreenTextConfig config = defaults();
+    engine::Console::log(config.toJson().dump());
+    return config;
+}
+
+}  // namespace VeskUtils::Interface

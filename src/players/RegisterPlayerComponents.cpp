@@ -1,0 +1,19 @@
+#include "src/players/RegisterPlayerComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "src/players/DefaultVideoPlayerNavigator.h"
+#include "src/players/FullscreenPlayer.h"
+#include "src/players/VideoControlElement.h"
+#include "src/players/VideoControlsManager.h"
+
+namespace VeskUtils::Video {
+
+void registerPlayerComponents() {
+    auto& registry = engine::ComponentRegistry::instance();
+    registry.add<FullscreenPlayer>("FullscreenPlayer");
+    registry.add<DefaultVideoPlayerNavigator>("DefaultVideoPlayerNavigator");
+    registry.add<VideoControlElement>("VideoControlElement");
+    registry.add<VideoControlsManager>("VideoControlsManager");
+}
+
+}  // namespace VeskUtils::Video

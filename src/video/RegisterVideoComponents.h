@@ -1,8 +1,0 @@
-#pragma once
-
-namespace VeskUtils::Video {
-
-// Makes the video player's component types known to scene files.
-void registerVideoComponents();
-
-}  // namespace VeskUtils::Video
