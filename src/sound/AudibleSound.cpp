@@ -114,7 +114,6 @@ void AudibleSound::setPosition(float seconds) {
     }
     source_->setTime(std::min(seconds, Length()));
     if (dispatcher.running()) {
-        stopCompletion();
         startCompletion();
     }
 }
@@ -141,6 +140,9 @@ void AudibleSound::Play() {
 }
 
 void AudibleSound::startCompletion() {
+    // One wait per play: a second Play() on a running sound (the seek path of a player) would
+    // otherwise leave the first wait running and complete the sound twice.
+    stopCompletion();
     dispatcher = proccessor->startRoutine(dispatchCompleteEvent(shared_from_this()));
 }
 

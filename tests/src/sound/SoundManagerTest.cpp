@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"
 #include "src/sound/AudibleSound.h"
@@ -170,6 +172,30 @@ TEST_F(SoundManagerTest, PositionBeyondTheLengthEndsThePendingWaitAtOnce) {
     EXPECT_FLOAT_EQ(sound->Position(), 10.0f);
     driver_.step();
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SoundManagerTest, PlayingAPlayingSoundAgainCompletesItOnce) {
+    const auto manager = SoundManager::getInstance();
+    const auto clip = manager->addSound(silence("song", 2), "VOICE");
+    struct Case {
+        const char* name;
+        std::function<void(AudibleSound&)> replay;
+    };
+    const Case cases[] = {
+        {"play again", [](AudibleSound& s) { s.Play(); }},
+        {"seek and play", [](AudibleSound& s) { s.setPosition(1.0f), s.Play(); }},
+        {"pause, seek, play",
+         [](AudibleSound& s) { s.Pause(false), s.setPosition(1.5f), s.Play(); }},
+    };
+    for (const Case& c : cases) {
+        const auto sound = clip->Play();
+        int completions = 0;
+        sound->SoundComplete.add([&](AudibleSound&) { ++completions; });
+        driver_.runFor(0.5);
+        c.replay(*sound);
+        driver_.runFor(3);
+        EXPECT_EQ(completions, 1) << c.name;
+    }
 }
 
 TEST_F(SoundManagerTest, InvalidPlayRequestsWarnAndReturnNothing) {
