@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Fields.h"
-#include "src/gametoolkit/ObjectSequence.h"
+#include "src/ui/ObjectSequence.h"
 
 namespace VeskUtils::Visual {
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "src/gametoolkit/NumberDisplayMouseEvent.h"
-#include "src/gametoolkit/ObjectSequence.h"
 #include "src/gametoolkit/ObjectSequenceNumberDisplay.h"
 #include "src/gametoolkit/SequenceMouseEvent.h"
 
@@ -10,7 +9,6 @@ namespace VeskUtils::GameUtil {
 
 void registerGameToolkitComponents() {
     auto& registry = engine::ComponentRegistry::instance();
-    registry.add<Visual::ObjectSequence>("ObjectSequence");
     registry.add<Visual::ObjectSequenceNumberDisplay>("ObjectSequenceNumberDisplay");
     registry.add<Events::SequenceMouseEvent>("SequenceMouseEvent");
     registry.add<Events::NumberDisplayMouseEvent>("NumberDisplayMouseEvent");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/gametoolkit/ObjectSequence.h"
 #include "src/input/GenericMouseEvent.h"
+#include "src/ui/ObjectSequence.h"
 
 namespace VeskUtils::Events {
 

@@ -2,11 +2,14 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "src/ui/InterfaceButton.h"
+#include "src/ui/ObjectSequence.h"
 
 namespace VeskUtils::Interface::UI {
 
 void registerUiComponents() {
-    engine::ComponentRegistry::instance().add<InterfaceButton>("InterfaceButton");
+    auto& registry = engine::ComponentRegistry::instance();
+    registry.add<InterfaceButton>("InterfaceButton");
+    registry.add<Visual::ObjectSequence>("ObjectSequence");
 }
 
 }  // namespace VeskUtils::Interface::UI

@@ -6,10 +6,12 @@
 
 #include "engine/scene/SceneFiles.h"
 #include "src/gametoolkit/RegisterGameToolkitComponents.h"
+#include "src/ui/RegisterUiComponents.h"
 
 namespace VeskUtils::Visual::test {
 
 SequenceFixture::SequenceFixture() {
+    Interface::UI::registerUiComponents();
     GameUtil::registerGameToolkitComponents();
     const char* root = std::getenv("VESK_SOURCE_DIR");
     driver.runtime().scenes().setSource(std::make_shared<engine::SceneFiles>(

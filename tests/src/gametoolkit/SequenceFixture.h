@@ -8,7 +8,7 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "src/gametoolkit/ObjectSequence.h"
+#include "src/ui/ObjectSequence.h"
 #include "tests/support/ConsoleCapture.h"
 
 namespace VeskUtils::Visual::test {

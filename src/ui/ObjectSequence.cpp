@@ -1,4 +1,4 @@
-#include "src/gametoolkit/ObjectSequence.h"
+#include "src/ui/ObjectSequence.h"
 
 #include <algorithm>
 #include <typeindex>
