@@ -7,7 +7,25 @@ namespace vesk {
 const char* const kUsage =
     "usage: vesk [--headless] [--content DIR] [--data-dir DIR] [--documents-dir DIR]\n"
     "            [--appdata-dir DIR] [--run-seconds S] [--first-scene NAME]\n"
-    "            [--screenshot-dir DIR] [--screenshot-every S] [ARG...]\n";
+    "            [--screenshot-dir DIR] [--screenshot-every S] [--] [ARG...]\n"
+    "       vesk --help | --version\n";
+
+const char* const kOptionHelp =
+    "\n"
+    "  --headless             no window; a virtual clock steps the frames as fast as they compute\n"
+    "  --content DIR          the content folder (scenes, templates, resources, settings)\n"
+    "  --data-dir DIR         the private data folder for save files, preferences and logs\n"
+    "                         ($XDG_DATA_HOME/VESK)\n"
+    "  --documents-dir DIR    the user's documents folder, where marker files are looked for\n"
+    "  --appdata-dir DIR      the user's application-data folder, where marker files are looked\n"
+    "                         for\n"
+    "  --run-seconds S        quit after S seconds of game time\n"
+    "  --first-scene NAME     start with this scene instead of the content's first scene\n"
+    "  --screenshot-dir DIR   save what is drawn as numbered PNG files in DIR\n"
+    "  --screenshot-every S   with --screenshot-dir, a picture every S seconds of game time\n"
+    "  --help, -h             print this help and stop\n"
+    "  --version              print the version and stop\n"
+    "  ARG                    passed on to the application (everything after \"--\" too)\n";
 
 namespace {
 
@@ -32,13 +50,24 @@ double secondsOf(const std::string& option, const std::string& text) {
     return seconds;
 }
 
+bool isOption(const std::string& argument) {
+    return argument.starts_with("--");
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--headless") {
+        if (a == "--") {
+            o.passThrough.insert(o.passThrough.end(), args.begin() + i + 1, args.end());
+            break;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--content") {
             o.content = valueOf(args, i);
@@ -59,6 +88,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             if (*o.screenshotEvery <= 0) {
                 throw std::invalid_argument(a + " takes a number of seconds above 0");
             }
+        } else if (isOption(a)) {
+            throw std::invalid_argument("unknown option '" + a + "'");
         } else {
             o.passThrough.push_back(a);
         }

@@ -6,8 +6,12 @@
 
 namespace vesk {
 
-// What `vesk` was started with. Arguments it does not know are passed on to the system.
+// What `vesk` was started with. Bare words (and everything after "--") are passed on to the
+// system; an unknown "--" option is an error.
 struct Options {
+    // Print the help or the version and stop; nothing else starts.
+    bool help = false;
+    bool version = false;
     bool headless = false;
     std::optional<std::string> content;
     std::optional<std::string> dataDir;
@@ -24,6 +28,8 @@ struct Options {
 // Throws std::invalid_argument with a message for the user on a malformed option.
 Options parseOptions(const std::vector<std::string>& arguments);
 
+// The synopsis, and a line on each option for the help that follows it.
 extern const char* const kUsage;
+extern const char* const kOptionHelp;
 
 }  // namespace vesk

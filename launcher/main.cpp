@@ -7,7 +7,9 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/ScreenshotRecorder.h"
+#include "engine/backend/sdl/Window.h"
 #include "engine/backend/sdl/WindowDriver.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Template.h"
@@ -89,6 +91,21 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "vesk: %s\n%s", e.what(), vesk::kUsage);
         return 2;
+    }
+    if (options.help) {
+        std::printf("%s%s", vesk::kUsage, vesk::kOptionHelp);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("vesk %s\n", engine::Application::version().c_str());
+        return 0;
+    }
+    // Without a display the window would open nowhere and the program would seem to hang.
+    if (!options.headless && !engine::Window::displayAvailable()) {
+        std::fprintf(stderr,
+                     "vesk: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are "
+                     "unset); run it with --headless to go without a window\n");
+        return 1;
     }
     try {
         applyFolders(options);

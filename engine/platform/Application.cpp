@@ -23,6 +23,10 @@ void Application::setRunInBackground(bool run) {
     keepRunning = run;
 }
 
+std::string Application::version() {
+    return ENGINE_APPLICATION_VERSION;
+}
+
 std::int32_t Application::processId() {
     return static_cast<std::int32_t>(::getpid());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -14,6 +15,8 @@ public:
     static void setRunInBackground(bool run);
     // The operating system's number for this process.
     static std::int32_t processId();
+    // The application's version as its package names it ("1.2.3"), given by the build.
+    static std::string version();
     // A phone or tablet; this platform is a desktop.
     static constexpr bool isMobilePlatform() { return false; }
 };

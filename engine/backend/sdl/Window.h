@@ -26,6 +26,10 @@ public:
         bool fullScreen = false;
     };
 
+    // Whether there is a desktop to open a window on: an X or Wayland display, or a video driver
+    // chosen by hand (SDL_VIDEODRIVER). Without one SDL may still "open" a window nobody sees.
+    static bool displayAvailable();
+
     explicit Window(const Options& options);
     ~Window() override;
     Window(const Window&) = delete;
