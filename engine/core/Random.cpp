@@ -81,4 +81,11 @@ int Random::range(int minInclusive, int maxExclusive) {
                             static_cast<std::int64_t>(offset));
 }
 
+float Random::uniform(float minInclusive, float maxInclusive) {
+    // 24 bits fill a float's mantissa; dividing by 2^24 - 1 lets both ends be drawn.
+    constexpr float kSteps = 16777215.0f;
+    const auto step = static_cast<float>(nextUInt() >> 8);
+    return minInclusive + (maxInclusive - minInclusive) * (step / kSteps);
+}
+
 }  // namespace engine

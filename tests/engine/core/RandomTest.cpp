@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -78,6 +79,24 @@ TEST(Random, EveryValueOfASmallRangeIsDrawnEvenly) {
     for (const int count : counts) {
         EXPECT_NEAR(count, 10000, 400);
     }
+}
+
+TEST(Random, UniformFloatsStayBetweenTheEndsAndFillThem) {
+    engine::Random::initState(5);
+    float lowest = 10;
+    float highest = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const float drawn = engine::Random::uniform(2.0f, 4.0f);
+        ASSERT_GE(drawn, 2.0f);
+        ASSERT_LE(drawn, 4.0f);
+        lowest = std::min(lowest, drawn);
+        highest = std::max(highest, drawn);
+    }
+    EXPECT_LT(lowest, 2.01f);
+    EXPECT_GT(highest, 3.99f);
+    EXPECT_EQ(engine::Random::uniform(3.0f, 3.0f), 3.0f);
+    const float reversed = engine::Random::uniform(4.0f, 2.0f);
+    EXPECT_TRUE(reversed >= 2.0f && reversed <= 4.0f);
 }
 
 }  // namespace
