@@ -22,6 +22,13 @@ public:
     const TextStyle& style() const noexcept { return style_; }
     void setStyle(TextStyle style) { style_ = std::move(style); }
 
+    // Best fit: the largest font size in [fontSizeMin, fontSizeMax] at which the text fits its
+    // rectangle (the smallest when none does) replaces the style's size.
+    bool autoSizing() const noexcept { return autoSizing_; }
+    void setAutoSizing(bool on, float fontSizeMin, float fontSizeMax);
+    // The font size the text is laid out in: the chosen best fit, or the style's size.
+    float fontSizeUsed();
+
     // The identifier of the link under a screen point; nothing when there is none.
     std::optional<std::string> linkAt(Vector2 screen);
     // Where the laid-out letters lie on the screen.
@@ -33,6 +40,9 @@ public:
 private:
     // Lays the text out for how large its canvas shows it; false without a canvas.
     bool refresh();
+    // The style's size, or the best fit for the box; searched again only when something changed.
+    float fittedSize(const TextStyle& style, Vector2 box, float pixels);
+    bool fits(TextStyle style, float size, Vector2 box, float pixels);
     // Screen pixels per canvas unit of the element, and its centre on the screen.
     Vector2 pixelsPerUnit() const;
     Vector2 screenCentre() const;
@@ -40,6 +50,14 @@ private:
     std::string text_;
     TextStyle style_;
     TextBlock block_;
+    bool autoSizing_ = false;
+    float fontSizeMin_ = 18;
+    float fontSizeMax_ = 72;
+    float fittedSize_ = 0;
+    std::string fittedText_;
+    TextStyle fittedStyle_;
+    Vector2 fittedBox_;
+    float fittedPixels_ = 0;
 };
 
 }  // namespace engine

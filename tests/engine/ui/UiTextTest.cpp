@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Errors.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiText.h"
@@ -83,6 +84,30 @@ TEST_F(UiTextTest, ALinkIsFoundUnderAScreenPoint) {
     const Rect r = text.textScreenRect();
     EXPECT_EQ(text.linkAt({r.xMax() - 5, r.center().y}), "SUPPORT_LINK_ID");
     EXPECT_EQ(text.linkAt({r.x + 5, r.center().y}), std::nullopt);
+}
+
+TEST_F(UiTextTest, BestFitChoosesTheLargestSizeThatFitsWithinItsBounds) {
+    UiText& roomy = textAt({0, 0, 600, 200}, "Salut");
+    roomy.setAutoSizing(true, 10, 60);
+    EXPECT_FLOAT_EQ(roomy.fontSizeUsed(), 60);
+
+    UiText& tight = textAt({0, 300, 200, 40}, "Bravo, ai găsit toate diferențele!");
+    tight.setAutoSizing(true, 4, 60);
+    const float chosen = tight.fontSizeUsed();
+    EXPECT_GT(chosen, 4);
+    EXPECT_LT(chosen, 30);
+    const Rect r = tight.textScreenRect();
+    EXPECT_LE(r.width, 200 + 1);
+    EXPECT_LE(r.height, 40 + 1);
+
+    UiText& hopeless = textAt({0, 400, 20, 5}, "Bravo, ai găsit toate diferențele!");
+    hopeless.setAutoSizing(true, 8, 60);
+    EXPECT_FLOAT_EQ(hopeless.fontSizeUsed(), 8);
+
+    roomy.setAutoSizing(false, 10, 60);
+    EXPECT_FLOAT_EQ(roomy.fontSizeUsed(), 20);
+    EXPECT_THROW(roomy.setAutoSizing(true, 0, 10), ArgumentOutOfRangeError);
+    EXPECT_THROW(roomy.setAutoSizing(true, 12, 10), ArgumentOutOfRangeError);
 }
 
 TEST_F(UiTextTest, AnInputFieldShowsItsTextWithACaretWhileEditing) {
