@@ -7,7 +7,8 @@
 namespace VeskUtils::Events {
 
 // A "done" notification that its owner raises whenever it decides something has finished.
-class ArbitraryEvent final : public engine::Component {
+// Open to components that act on their own notification.
+class ArbitraryEvent : public engine::Component {
 public:
     engine::Event<engine::SceneObject&> Done;
 
