@@ -36,6 +36,12 @@ int Randomizer::getRandom(IRandomizerRule<int>& rule) {
         randomRule->Reset();
         engine::Console::log("No more numbers left, auto reseting!");
     }
+    // A range of one value has nothing else to offer: a rule that forbids repeats would make
+    // the draw below wait for ever.
+    if (min == max) {
+        rule.addBlock(min);
+        return min;
+    }
     // Rejection sampling: with few values left a draw may take several tries.
     int a = uniformDraw();
     while (rule.IsBlocked(a)) {

@@ -118,6 +118,14 @@ TEST_F(RandomizerTest, SemiRandomNeverRepeatsAndNeverRunsOut) {
     EXPECT_EQ(five.randomRule->getNumbersLeft(), INT_MAX);
 }
 
+// With one value there is nothing else to draw, so the value repeats instead of the draw
+// waiting for ever.
+TEST_F(RandomizerTest, ASemiRandomDrawOverOneValueRepeatsIt) {
+    auto single = Randomizer::CreateRandomizer<SemiRandom>(1, 1, false);
+    EXPECT_EQ(draws(single, 3), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(single.randomRule->getLastBlock(), 1);
+}
+
 TEST_F(RandomizerTest, ADrawWithAnotherRuleBlocksInThatRule) {
     Randomizer randomizer(0, 1, false);
     DefaultRandomRule other(0, 1);
