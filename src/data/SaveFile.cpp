@@ -1,18 +1,32 @@
 #include "src/data/SaveFile.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Errors.h"
 #include "src/data/AndroidSaveFileIO.h"
 #include "src/data/FallbackSaveFileIO.h"
 #include "src/data/SaveText.h"
 
 namespace VeskUtils::Data {
 
+namespace {
+
+// The name becomes a file name in the data folder and a preference key: it must stay both.
+const std::string& plainFileName(const std::string& name) {
+    if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string::npos ||
+        name.find("..") != std::string::npos) {
+        throw engine::ArgumentError("A save file name must be a plain file name: \"" + name + "\"");
+    }
+    return name;
+}
+
+}  // namespace
+
 SaveFile::SaveFile(std::string folderName, std::string fName, bool /*encrypted*/, bool forceNew,
                    const engine::Json* defaultValues, bool debug)
     : defaults_(
           std::make_shared<engine::Json>(defaultValues ? *defaultValues : engine::Json::object())),
       folder_(std::move(folderName)),
-      name_(std::move(fName)),
+      name_(plainFileName(fName)),
       debug_(debug) {
     layers_.push_back(std::make_unique<AndroidSaveFileIO>());
     layers_.push_back(std::make_unique<FallbackSaveFileIO>());
