@@ -32,6 +32,13 @@ ActionList* chapterOrMainMenu() {
     return chapter;
 }
 
+// A game's end-of-game video plays with the game still the chapter's current action.
+bool isOutroOfCurrentGame(ActionList& chapter) {
+    const auto& current = chapter.CurrentAction();
+    return current.type == ActionType::GAME &&
+           current.subType != ActionSubType::NONE_BLOCKING_OUTRO;
+}
+
 }  // namespace
 
 void DefaultVideoPlayerNavigator::videoDone() {
@@ -44,8 +51,7 @@ void DefaultVideoPlayerNavigator::videoDone() {
         return;
     }
     // A game whose outro blocks waits for the user's choice of restart or continue.
-    const auto& current = chapter->CurrentAction();
-    if (current.type == ActionType::GAME && current.subType != ActionSubType::NONE_BLOCKING_OUTRO) {
+    if (isOutroOfCurrentGame(*chapter)) {
         return;
     }
     chapter->ProccessAction(true);
@@ -69,6 +75,12 @@ void DefaultVideoPlayerNavigator::goBack() {
 }
 
 void DefaultVideoPlayerNavigator::doContinue() {
+    ActionList* chapter = usesPlaylist() ? ActionList::currentChapter() : nullptr;
+    if (chapter && isOutroOfCurrentGame(*chapter)) {
+        // The child chose to go on after the game's outro.
+        chapter->ProccessAction(true);
+        return;
+    }
     videoDone();
 }
 
@@ -76,9 +88,11 @@ void DefaultVideoPlayerNavigator::doRestart() {
     if (config && !config->prevScene.empty()) {
         Navigator::getInstance().LoadLevel(config->prevScene);
     } else if (ActionList* chapter = chapterOrMainMenu()) {
-        // The action before the video (usually its game) runs again; there is none before the
-        // first.
-        chapter->currentIndex = std::max(0, chapter->currentIndex - 1);
+        // The game of an end-of-game video, or else the action before the video (usually its
+        // game), runs again; there is none before the first.
+        if (!isOutroOfCurrentGame(*chapter)) {
+            chapter->currentIndex = std::max(0, chapter->currentIndex - 1);
+        }
         chapter->ProccessAction(false);
     }
 }

@@ -192,7 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
                     RestartCase{"OnTheFirstAction",
                                 {{ActionType::GAME, "cap1game1", ActionSubType::NONE}},
                                 0,
-                                0}),
+                                0},
+                    // An end-of-game video plays with its game still current.
+                    RestartCase{"OnItsGame",
+                                {{ActionType::MOVIE, "cap1part1", ActionSubType::GAME_INTRO},
+                                 {ActionType::GAME, "cap1game1", ActionSubType::NONE},
+                                 {ActionType::JUMPER, "Next", ActionSubType::NONE}},
+                                1,
+                                1}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PlayerNavigationTest, RestartWithAPreviousSceneGoesThere) {
@@ -202,6 +209,19 @@ TEST_F(PlayerNavigationTest, RestartWithAPreviousSceneGoesThere) {
     ASSERT_TRUE(runUntilPlaying());
     click("Screen/Restart");
     EXPECT_TRUE(runUntilScene("Previous", 5));
+}
+
+TEST_F(PlayerNavigationTest, ContinueAfterTheOutroOfTheCurrentGameGoesOnWithTheChapter) {
+    package("outro.mp4", kLongClip);
+    ActionList& chapter = chooseChapter({{ActionType::GAME, "cap1game1", ActionSubType::NONE},
+                                         {ActionType::JUMPER, "Next", ActionSubType::NONE}},
+                                        0);
+    createOutro("outro.mp4");
+    openPlayer();
+    ASSERT_TRUE(runUntilPlaying());
+    click("Screen/Continue");
+    EXPECT_TRUE(runUntilScene("Next", 5));
+    EXPECT_EQ(chapter.currentIndex, 1);
 }
 
 TEST_F(PlayerNavigationTest, ContinueWithoutAPlaylistGoesToTheTargetScene) {
