@@ -1,0 +1,7 @@
+#include "src/gametoolkit/DificultyLevel.h"
+
+namespace VeskUtils::Interface {
+
+int DificultyLevel::SelectedDifficulty = 0;
+
+}  // namespace VeskUtils::Interface
