@@ -27,6 +27,10 @@ public:
     void copy(const Component& from, Component& to, const CopyContext& copies) const {
         copy_(from, to, copies);
     }
+    // A method declared for scene files; null when the type has none of that name.
+    const Method* method(std::string_view name) const { return method_(name); }
+    // The first component of this type (or one derived from it) on the object.
+    Component* findOn(const SceneObject& object) const { return findOn_(object); }
 
 private:
     friend class ComponentRegistry;
@@ -38,6 +42,8 @@ private:
     std::function<bool(std::string_view)> hasField_;
     std::function<void(const Json&, Component&, LoadContext&)> read_;
     std::function<void(const Component&, Component&, const CopyContext&)> copy_;
+    std::function<const Method*(std::string_view)> method_;
+    std::function<Component*(const SceneObject&)> findOn_;
 };
 
 // Every component type that scene files and templates may name. A type registers once, at start,
@@ -61,6 +67,12 @@ public:
         };
         type->copy_ = [](const Component& from, Component& to, const CopyContext& copies) {
             describedFields<T>().copy(static_cast<const T&>(from), static_cast<T&>(to), copies);
+        };
+        type->method_ = [](std::string_view method) {
+            return describedFields<T>().findMethod(method);
+        };
+        type->findOn_ = [](const SceneObject& object) -> Component* {
+            return object.getComponent<T>();
         };
         insert(std::move(type));
     }

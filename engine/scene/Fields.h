@@ -10,6 +10,7 @@
 #include "engine/scene/CopyContext.h"
 #include "engine/scene/Json.h"
 #include "engine/scene/LoadContext.h"
+#include "engine/scene/Method.h"
 
 namespace engine {
 
@@ -56,9 +57,22 @@ public:
         return *this;
     }
 
-    // The fields of a base type, declared by its own describe().
+    // A member function that calls bound in scene files may name (see BoundCall).
+    template <class C, class... Args>
+    requires std::is_base_of_v<C, T> && std::is_base_of_v<Component, T> Fields& method(
+        std::string name, void (C::*function)(Args...)) {
+        Method::Call<Args...> call = [function](Component& target, Args... args) {
+            (static_cast<T&>(target).*function)(std::forward<Args>(args)...);
+        };
+        methods_.push_back({std::move(name), typeid(void(Args...)), std::move(call)});
+        return *this;
+    }
+
+    // The fields and methods of a base type, declared by its own describe().
     template <class Base>
     requires std::is_base_of_v<Base, T> Fields& inherit() {
+        const auto& base = Fields<Base>::shared().methods();
+        methods_.insert(methods_.end(), base.begin(), base.end());
         for (const auto& f : Fields<Base>::shared().all()) {
             fields_.push_back({f.name,
                                [read = f.read](const Json& json, T& target, LoadContext& context) {
@@ -72,6 +86,12 @@ public:
     }
 
     const std::vector<Field>& all() const noexcept { return fields_; }
+    const std::vector<Method>& methods() const noexcept { return methods_; }
+    const Method* findMethod(std::string_view name) const {
+        const auto it = std::find_if(methods_.begin(), methods_.end(),
+                                     [name](const Method& m) { return m.name == name; });
+        return it == methods_.end() ? nullptr : &*it;
+    }
     const Field* find(std::string_view name) const {
         const auto it = std::find_if(fields_.begin(), fields_.end(),
                                      [name](const Field& f) { return f.name == name; });
@@ -116,6 +136,7 @@ public:
 
 private:
     std::vector<Field> fields_;
+    std::vector<Method> methods_;
 };
 
 }  // namespace engine

@@ -3,12 +3,13 @@
 namespace engine {
 
 void Button::describe(Fields<Button>& f) {
-    f.inherit<Selectable>();
+    f.inherit<Selectable>().field("onClick", &Button::boundClick_);
 }
 
 void Button::onPointerClick(const PointerEventData&) {
     if (isInteractable()) {
         onClick();
+        boundClick_();
     }
 }
 

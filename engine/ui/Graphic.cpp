@@ -9,7 +9,9 @@
 namespace engine {
 
 void Graphic::describe(Fields<Graphic>& f) {
-    f.field("color", &Graphic::color_).field("raycastTarget", &Graphic::raycastTarget_);
+    f.field("color", &Graphic::color_)
+        .field("material", &Graphic::material_)
+        .field("raycastTarget", &Graphic::raycastTarget_);
 }
 
 RectTransform* Graphic::rectTransform() const {
@@ -28,6 +30,7 @@ bool Graphic::raycast(Vector2 screen) const {
 DrawItem Graphic::baseItem(const Canvas& canvas) {
     DrawItem item;
     item.color = drawColor();
+    item.useMaterial(material_.get());
     item.layer = canvas.sortingLayer();
     item.order = canvas.sortingOrder();
     item.owner = this;

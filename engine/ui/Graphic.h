@@ -4,8 +4,10 @@
 #include "engine/core/Colored.h"
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -24,6 +26,10 @@ public:
     void setColor(Color color) override { color_ = color; }
     Color tint() const noexcept { return tint_; }
     void setTint(Color tint) noexcept { tint_ = tint; }
+    // What the graphic is drawn with (its shader's effect and parameters), shared with whoever
+    // else holds it; none draws plainly.
+    Material* material() const { return material_.get(); }
+    void setMaterial(Ref<Material> material) { material_ = std::move(material); }
     bool raycastTarget() const noexcept { return raycastTarget_; }
     void setRaycastTarget(bool target) noexcept { raycastTarget_ = target; }
 
@@ -37,7 +43,7 @@ public:
 
 protected:
     Graphic() = default;
-    // What every item of this graphic shares: colour, layer, order, owner, space.
+    // What every item of this graphic shares: colour, effect, layer, order, owner, space.
     DrawItem baseItem(const Canvas& canvas);
     // An item covering `screenRect` (pixels) on the canvas.
     DrawItem itemFor(const Canvas& canvas, Rect screenRect);
@@ -47,6 +53,7 @@ protected:
 private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
+    Ref<Material> material_;
     bool raycastTarget_ = true;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,7 @@ void registerUiComponents() {
     registry.add<Slider>("Slider");
     registry.add<InputField>("InputField");
     registry.add<UiText>("UiText");
+    registry.add<EventTrigger>("EventTrigger");
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 namespace engine {
 
 // Makes the UI components known to scene files: Canvas, RectTransform, Image, Button, Slider,
-// InputField, UiText.
+// InputField, UiText, EventTrigger.
 void registerUiComponents();
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -108,6 +109,27 @@ TEST_F(CanvasDrawingTest, AnImageDrawsItsSpriteInItsColourTimesTheWidgetTint) {
     image.setPreserveAspect(true);
     driver.step();
     EXPECT_EQ(drawnBy("Canvas/Play").screenBounds(), (Rect{100, 100, 200, 100}));  // at the pivot
+}
+
+TEST_F(CanvasDrawingTest, AnImageDrawsWithTheEffectOfItsSharedMaterial) {
+    const Shader* grey = Shader::find("Sprites/VESKGrayScale");
+    ASSERT_NE(grey, nullptr);
+    auto material = Material::create(*grey);
+    Image& first = *imageAt(canvasObject, "First", {0, 0, 50, 50}).getComponent<Image>();
+    Image& second = *imageAt(canvasObject, "Second", {60, 0, 50, 50}).getComponent<Image>();
+    imageAt(canvasObject, "Plain", {120, 0, 50, 50});
+    first.setMaterial(material.get());
+    second.setMaterial(material.get());
+    material->setFloat("_EffectAmount", 0.25f);
+    driver.step();
+    for (const char* path : {"Canvas/First", "Canvas/Second"}) {
+        EXPECT_EQ(drawnBy(path).effect, ShaderEffect::Grayscale) << path;
+        EXPECT_FLOAT_EQ(drawnBy(path).effectAmount, 0.25f) << path;
+    }
+    EXPECT_EQ(drawnBy("Canvas/Plain").effect, ShaderEffect::None);
+    material.reset();  // a material that is gone leaves its images plain
+    driver.step();
+    EXPECT_EQ(drawnBy("Canvas/First").effect, ShaderEffect::None);
 }
 
 }  // namespace
