@@ -9,6 +9,7 @@
 #include "src/sound/SoundClip.h"
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManagerEventProccessor.h"
+#include "src/sound/SoundPlaylist.h"
 
 namespace VeskUtils::Sound {
 
@@ -167,6 +168,16 @@ engine::Routine SoundManager::PlayWithDelay(std::shared_ptr<SoundClip> sound,
 engine::Routine SoundManager::PlayWithDelay(std::shared_ptr<SoundClip> sound,
                                             float delayInSeconds) {
     return PlayWithDelay(std::move(sound), nullptr, delayInSeconds);
+}
+
+std::shared_ptr<SoundPlaylist> SoundManager::createPlaylist(
+    std::vector<std::shared_ptr<SoundClip>> sounds) {
+    return createPlaylist(std::move(sounds), DefaultHost());
+}
+
+std::shared_ptr<SoundPlaylist> SoundManager::createPlaylist(
+    std::vector<std::shared_ptr<SoundClip>> sounds, engine::SceneObject* playOn) {
+    return std::make_shared<SoundPlaylist>(std::move(sounds), playOn ? *playOn : *DefaultHost());
 }
 
 std::vector<std::shared_ptr<AudibleSound>> SoundManager::getAudibleSoundByName(

@@ -20,6 +20,7 @@ class AudibleSound;
 class SoundClip;
 class SoundLayer;
 class SoundManagerEventProccessor;
+class SoundPlaylist;
 
 // The one sound module: named volume layers ("BACKGROUND", "VOICE", "SFX"), the clips registered
 // on them and the sounds playing. Scenes reset it when they start so that each begins with fresh
@@ -70,6 +71,11 @@ public:
     engine::Routine PlayWithDelay(std::shared_ptr<SoundClip> sound,
                                   engine::Ref<engine::SceneObject> playOn, float delayInSeconds);
     engine::Routine PlayWithDelay(std::shared_ptr<SoundClip> sound, float delayInSeconds);
+
+    // A playlist of the clips on the host, or on the default host when none is given.
+    std::shared_ptr<SoundPlaylist> createPlaylist(std::vector<std::shared_ptr<SoundClip>> sounds);
+    std::shared_ptr<SoundPlaylist> createPlaylist(std::vector<std::shared_ptr<SoundClip>> sounds,
+                                                  engine::SceneObject* playOn);
 
     std::vector<std::shared_ptr<AudibleSound>> getAudibleSounds() const {
         return currentlyPlayingSounds;

@@ -9,16 +9,13 @@
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
 #include "src/sound/SoundManagerEventProccessor.h"
+#include "tests/src/sound/Silence.h"
 #include "tests/support/ConsoleCapture.h"
 
 namespace VeskUtils::Sound {
 namespace {
 
-// A silent clip of the given length at 1 kHz mono.
-engine::AudioClip silence(const std::string& name, float seconds) {
-    return engine::AudioClip::fromSamples(
-        name, 1000, 1, std::vector<float>(static_cast<std::size_t>(seconds * 1000)));
-}
+using test::silence;
 
 class SoundManagerTest : public ::testing::Test {
 protected:
