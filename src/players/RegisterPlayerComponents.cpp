@@ -1,6 +1,7 @@
 #include "src/players/RegisterPlayerComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "src/players/AudioPlayer.h"
 #include "src/players/DefaultVideoPlayerNavigator.h"
 #include "src/players/FullscreenPlayer.h"
 #include "src/players/VideoControlElement.h"
@@ -11,6 +12,7 @@ namespace VeskUtils::Video {
 void registerPlayerComponents() {
     auto& registry = engine::ComponentRegistry::instance();
     registry.add<FullscreenPlayer>("FullscreenPlayer");
+    registry.add<Interface::AudioPlayer>("AudioPlayer");
     registry.add<DefaultVideoPlayerNavigator>("DefaultVideoPlayerNavigator");
     registry.add<VideoControlElement>("VideoControlElement");
     registry.add<VideoControlsManager>("VideoControlsManager");
