@@ -11,6 +11,7 @@
 #include "src/gametoolkit/RegisterGameToolkitComponents.h"
 #include "src/input/RegisterInputComponents.h"
 #include "src/magazine/RegisterMagazineComponents.h"
+#include "src/menu/RegisterMenuComponents.h"
 #include "src/players/RegisterPlayerComponents.h"
 #include "src/ui/RegisterUiComponents.h"
 
@@ -30,6 +31,7 @@ void registerComponentTypes() {
     VeskUtils::Video::registerPlayerComponents();
     VeskUtils::Interface::UI::registerUiComponents();
     VeskUtils::Interface::registerMagazineComponents();
+    VeskUtils::Interface::registerMenuComponents();
 }
 
 }  // namespace vesk
