@@ -13,6 +13,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Template.h"
+#include "launcher/InstalledContent.h"
 #include "launcher/Options.h"
 #include "launcher/RegisterComponentTypes.h"
 #include "src/app/AndroidInit.h"
@@ -23,6 +24,8 @@ namespace {
 void applyFolders(const vesk::Options& o) {
     if (o.content) {
         engine::Paths::setContent(*o.content);
+    } else if (const auto installed = vesk::installedContent()) {
+        engine::Paths::setContent(*installed);
     }
     if (o.dataDir) {
         engine::Paths::setPersistentData(*o.dataDir);
@@ -54,6 +57,15 @@ bool keepRunning(const vesk::Options& o, engine::Runtime& runtime) {
     return !runtime.quitRequested() && (!o.runSeconds || runtime.time().time < *o.runSeconds);
 }
 
+// A run that --run-seconds ended says where it ended, for whoever scripted it.
+int finish(const vesk::Options& o, engine::Runtime& runtime) {
+    if (o.runSeconds && !runtime.quitRequested()) {
+        std::printf("vesk: ran %g s, ending in scene \"%s\"\n", *o.runSeconds,
+                    runtime.scenes().activeScene().name().c_str());
+    }
+    return 0;
+}
+
 // On the virtual clock; screenshots come from an offscreen image of the window's default size.
 int runHeadless(const vesk::Options& o) {
     engine::HeadlessDriver driver;
@@ -67,7 +79,7 @@ int runHeadless(const vesk::Options& o) {
     while (keepRunning(o, runtime)) {
         runtime.step();
     }
-    return 0;
+    return finish(o, runtime);
 }
 
 int runInWindow(const vesk::Options& o) {
@@ -79,7 +91,7 @@ int runInWindow(const vesk::Options& o) {
     runtime.scenes().loadScene(firstScene(o));
     while (keepRunning(o, runtime) && driver.step()) {
     }
-    return 0;
+    return finish(o, runtime);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <system_error>
 
 #include "engine/core/Runtime.h"
 
@@ -25,6 +26,12 @@ void Application::setRunInBackground(bool run) {
 
 std::string Application::version() {
     return ENGINE_APPLICATION_VERSION;
+}
+
+std::filesystem::path Application::executable() {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program;
 }
 
 std::int32_t Application::processId() {

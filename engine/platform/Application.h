@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -13,6 +14,8 @@ public:
     // Whether to keep running while in the background.
     static bool runInBackground();
     static void setRunInBackground(bool run);
+    // The running program's file, links resolved; empty when the system cannot tell.
+    static std::filesystem::path executable();
     // The operating system's number for this process.
     static std::int32_t processId();
     // The application's version as its package names it ("1.2.3"), given by the build.
