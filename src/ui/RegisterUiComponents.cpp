@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "src/ui/InterfaceButton.h"
+#include "src/ui/MessageBox.h"
 #include "src/ui/ObjectSequence.h"
 
 namespace VeskUtils::Interface::UI {
@@ -10,6 +11,7 @@ void registerUiComponents() {
     auto& registry = engine::ComponentRegistry::instance();
     registry.add<InterfaceButton>("InterfaceButton");
     registry.add<Visual::ObjectSequence>("ObjectSequence");
+    registry.add<MessageBox>("MessageBox");
 }
 
 }  // namespace VeskUtils::Interface::UI
