@@ -13,7 +13,8 @@ const char* const kUsage =
 const char* const kOptionHelp =
     "\n"
     "  --headless             no window; a virtual clock steps the frames as fast as they compute\n"
-    "  --content DIR          the content folder (scenes, templates, resources, settings)\n"
+    "  --content DIR          the content folder (scenes, templates, resources, settings);\n"
+    "                         an installed vesk finds its own\n"
     "  --data-dir DIR         the private data folder for save files, preferences and logs\n"
     "                         ($XDG_DATA_HOME/VESK)\n"
     "  --documents-dir DIR    the user's documents folder, where marker files are looked for\n"
