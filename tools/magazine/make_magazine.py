@@ -414,10 +414,12 @@ def write_ui():
               '<rect y="900" width="1920" height="180" fill="#7aa6c8"/>'))
     write(RESOURCES / (UI + "dim.svg"),
           svg(1920, 1080, '<rect width="1920" height="1080" fill="#000000" fill-opacity="0.7"/>'))
-    write(RESOURCES / (UI + "panel.svg"),
-          svg(100, 100, '<rect width="100" height="100" rx="12" fill="#ffffff"/>'))
-    write(RESOURCES / (UI + "entry.svg"),
-          svg(100, 100, '<rect width="100" height="100" rx="16" fill="#ffffff"/>'))
+    # At the size the scene shows them, as UI images stretch their sprite.
+    for name, width, height, radius in (("panel", 640, 480, 32), ("entry", 520, 80, 20),
+                                        ("field", 120, 44, 10)):
+        write(RESOURCES / (UI + f"{name}.svg"),
+              svg(width, height, f'<rect width="{width}" height="{height}" rx="{radius}" '
+                  'fill="#ffffff"/>'))
     # Areas are cut from this texture: as large as a whole spread.
     write(RESOURCES / "Draw/rect.svg",
           svg(SPREAD_W, PAGE_H, f'<rect width="{SPREAD_W}" height="{PAGE_H}" fill="#ffffff"/>'))

@@ -85,7 +85,7 @@ def contents_panel(chapters):
 
 def canvas(chapters):
     field = obj("Field", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [120, 44]),
-                          {"type": "Image", "sprite": UI + "entry"},
+                          {"type": "Image", "sprite": UI + "field"},
                           {"type": "InputField", "text": "0", "characterLimit": 3,
                            "contentType": "IntegerNumber", "textComponent": "UI/PageField/Field/Text"}],
                 children=[label("0", 30, "#333333")])
@@ -130,8 +130,8 @@ def reader(spreads, chapters):
 
 def scene(spreads, chapters):
     objects = [
-        obj("Main Camera", [{"type": "Camera", "backgroundColor": "#8fb8d8"}, {"type": "VESKCam"}],
-            (0, 0, -10)),
+        {**obj("Main Camera", [{"type": "Camera", "backgroundColor": "#8fb8d8"},
+                               {"type": "VESKCam"}], (0, 0, -10)), "tag": "MainCamera"},
         obj("Background", [sprite(UI + "background", "Default", -10)]),
         obj("Spread", [sprite("Magazine/Spreads/0-1", "Default", 0)], (0, SPREAD_Y, 0)),
         *regions(),
