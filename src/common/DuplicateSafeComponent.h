@@ -6,9 +6,9 @@
 
 namespace VeskUtils::Common {
 
-// A component of which one instance per concrete type T may work at a time: the first to start
-// is the master and runs SafeStart(); later ones report an error and disable themselves. When
-// the master is destroyed, the next one to start takes over.
+// A component of which one instance per concrete type T may work at a time: the first to be
+// created is the master and runs SafeStart() as it wakes; later ones report an error and disable
+// themselves. When the master is destroyed, the next one created takes over.
 template <class T>
 class DuplicateSafeComponent : public engine::Component {
 public:
@@ -16,10 +16,11 @@ public:
     static bool masterFound() noexcept { return masterInstanceFound; }
 
 protected:
-    // Start-up of the one instance allowed, in place of start().
+    // Start-up of the one instance allowed, when it wakes.
     virtual void SafeStart() = 0;
 
-    void start() final {
+    // Wakes as its object does, so that a copy in a scene never gets as far as its first frame.
+    void awake() final {
         if (masterInstanceFound) {
             engine::Console::error("A " + engine::typeName<T>() +
                                    " has more then 1 instance active.");

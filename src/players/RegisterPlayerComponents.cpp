@@ -6,6 +6,7 @@
 #include "src/players/FullscreenPlayer.h"
 #include "src/players/VideoControlElement.h"
 #include "src/players/VideoControlsManager.h"
+#include "src/players/VideoDownloader.h"
 
 namespace VeskUtils::Video {
 
@@ -16,6 +17,7 @@ void registerPlayerComponents() {
     registry.add<DefaultVideoPlayerNavigator>("DefaultVideoPlayerNavigator");
     registry.add<VideoControlElement>("VideoControlElement");
     registry.add<VideoControlsManager>("VideoControlsManager");
+    registry.add<Interface::Android::VideoDownloader>("VideoDownloader");
 }
 
 }  // namespace VeskUtils::Video
