@@ -143,7 +143,7 @@ void FullscreenPlayer::GetConfig() {
     SetNavigator(*navigator);
     canClick = true;
     if (!config) {
-        navigator->loadScene(kMainMenu);
+        returnToMainMenu();
         VESKLogger::LogError(std::string(
             "No MovieConfig was found, it was either already consumed, or never created!"));
         return;
@@ -239,7 +239,7 @@ void FullscreenPlayer::onVideoEvent(engine::VideoPlayer&, engine::VideoEventType
             }
             break;
         case engine::VideoEventType::Error:
-            navigator->loadScene(kMainMenu);
+            returnToMainMenu();
             VESKLogger::LogError(std::string("Error playing video:") + engine::enumName(code));
             break;
         case engine::VideoEventType::Started:
@@ -254,7 +254,21 @@ void FullscreenPlayer::videoDone() {
 
 void FullscreenPlayer::SceneInitTimeout() {
     VESKLogger::LogError(std::string("SceneInitMonitor timed out!"));
-    navigator->videoDone();
+    // The loading screen fades out over the player at this moment.
+    startRoutine(whenNavigatorIdle([this] { navigator->videoDone(); }));
+}
+
+void FullscreenPlayer::returnToMainMenu() {
+    // The loading screen that brought the player must go before the main menu can be asked for.
+    markSceneReady();
+    startRoutine(whenNavigatorIdle([this] { navigator->loadScene(kMainMenu); }));
+}
+
+engine::Routine FullscreenPlayer::whenNavigatorIdle(std::function<void()> exit) {
+    while (Navigator::getInstance().isLoading()) {
+        co_yield nullptr;
+    }
+    exit();
 }
 
 void FullscreenPlayer::markSceneReady() {

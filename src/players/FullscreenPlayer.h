@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -80,6 +81,10 @@ private:
     void takeDecoder();
     void videoDone();
     void SceneInitTimeout();
+    // A player that has nothing to play goes to the main menu once the navigation that brought it
+    // has finished; asked for earlier, the navigator would refuse.
+    void returnToMainMenu();
+    engine::Routine whenNavigatorIdle(std::function<void()> exit);
     void markSceneReady();
     void onVideoEvent(engine::VideoPlayer& player, engine::VideoEventType type,
                       engine::VideoErrorCode code);

@@ -333,5 +333,41 @@ TEST_F(PlayerNavigationTest, NothingMoreGetsThroughWhileTheFirstRequestIsLoading
     EXPECT_FALSE(console_.contains("Could not load level"));
 }
 
+struct FailedExitCase {
+    friend void PrintTo(const FailedExitCase& c, std::ostream* out) { *out << c.label; }
+
+    const char* label;
+    const char* movie;  // "" for no configuration
+    const char* logged;
+};
+
+class APlayerReachedThroughTheNavigator : public PlayerNavigationTest,
+                                          public testing::WithParamInterface<FailedExitCase> {};
+
+// The navigation that brings the player is still fading out when it finds it has nothing to play;
+// the main menu comes once that navigation is over, not refused while it runs.
+TEST_P(APlayerReachedThroughTheNavigator, WithNothingToPlayReturnsToTheMainMenu) {
+    useLoadingScreen();
+    if (*GetParam().movie) {
+        createPlaylistMovie(GetParam().movie);
+    }
+    driver().loadScene("Interface_Capitol");
+    Navigator::getInstance().LoadLevel("VideoPlayer");
+    EXPECT_TRUE(runUntilScene("VideoPlayer"));
+    EXPECT_TRUE(runUntilScene("Interface"));
+    EXPECT_EQ(scenes_, (Strings{"Interface_Capitol", "VideoPlayer", "Interface"}));
+    EXPECT_TRUE(console_.contains(GetParam().logged));
+    EXPECT_FALSE(console_.contains("Could not load level"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, APlayerReachedThroughTheNavigator,
+    testing::Values(FailedExitCase{"MissingVideo", "cap9part9.mp4",
+                                   "Error playing video:LoadFailed"},
+                    FailedExitCase{"NoConfiguration", "",
+                                   "No MovieConfig was found, it was either already consumed, or "
+                                   "never created!"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace
 }  // namespace VeskUtils::Video::test
