@@ -71,7 +71,7 @@ void MouseEventProccessor::onDestroy() {
 
 void MouseEventProccessor::update() {
     // A touch that ends this frame is still counted, so the release is seen.
-    if (!_captureEvents || engine::Input::touchCount() == 0) {
+    if (!_captureEvents || heldByOverlay || engine::Input::touchCount() == 0) {
         return;
     }
     pointer_ = pointerPosition();

@@ -33,6 +33,10 @@ public:
     // Hover and hold events (PRESSED, ENTER, OVER, EXIT) are produced only while this is on.
     bool captureMouseMouveEvents = false;
 
+    // While an overlay of the whole display (the loading screen) covers a scene that has just
+    // come, no pointer event reaches it, whatever the scene's own switch says.
+    inline static bool heldByOverlay = false;
+
     // The master switch: off, no pointer event reaches any component.
     bool captureEvents() const noexcept { return _captureEvents; }
     void setCaptureEvents(bool capture);

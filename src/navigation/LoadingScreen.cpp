@@ -60,6 +60,8 @@ void LoadingScreen::update() {
 }
 
 void LoadingScreen::onDestroy() {
+    engine::Runtime::current().scenes().sceneLoaded.remove(*this, &LoadingScreen::holdSceneInput);
+    VeskUtils::Events::MouseEventProccessor::heldByOverlay = false;
     CleanupTweens();
 }
 
@@ -85,7 +87,14 @@ engine::SpriteRenderer* LoadingScreen::animSprite() const {
 
 void LoadingScreen::startFadeIn() {
     setPointerCapture(false);
+    engine::Runtime::current().scenes().sceneLoaded.add(*this, &LoadingScreen::holdSceneInput);
     fadeTo(kShown);
+}
+
+void LoadingScreen::holdSceneInput(engine::Scene&) {
+    // The new scene has a pointer processor of its own, taking taps from its first frame; none
+    // may reach it while the screen is still up.
+    VeskUtils::Events::MouseEventProccessor::heldByOverlay = true;
 }
 
 void LoadingScreen::startFadeOut(std::shared_ptr<engine::SceneLoadOperation> op) {
@@ -139,6 +148,7 @@ void LoadingScreen::fadeFinished(engine::Color color) {
         !offlineVideoStorage()) {
         setPointerCapture(true);
     }
+    VeskUtils::Events::MouseEventProccessor::heldByOverlay = false;
     fadeDone_(*this, FADED_OUT);
     sceneObject().destroy();
 }

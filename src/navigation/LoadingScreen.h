@@ -10,6 +10,10 @@
 #include "src/navigation/ILoadingScreen.h"
 
 namespace engine {
+class Scene;
+}  // namespace engine
+
+namespace engine {
 class SpriteRenderer;
 class TextMesh;
 }  // namespace engine
@@ -42,6 +46,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void holdSceneInput(engine::Scene& scene);
     engine::Routine fadeOut(std::shared_ptr<engine::SceneLoadOperation> op);
     void fadeTo(engine::Color color);
     void fadeFinished(engine::Color color);

@@ -1,15 +1,19 @@
+#include <algorithm>
 #include <vector>
 
+#include "engine/backend/headless/ScriptPoint.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "src/data/SaveDataManager.h"
 #include "src/data/SettingsFactory.h"
 #include "src/input/MouseEventProccessor.h"
+#include "src/input/MouseEventSystem.h"
 #include "src/navigation/LoadingScreen.h"
 #include "src/navigation/Navigator.h"
 #include "tests/support/app/NavigationFixture.h"
@@ -85,6 +89,30 @@ TEST_F(LoadingScreenTest, PointerInputIsOffWhileTheScreenComesUp) {
     EXPECT_FALSE(pointerCapture());
     driver().runFor(0.4);
     EXPECT_FALSE(pointerCapture());
+}
+
+TEST_F(LoadingScreenTest, TheNewSceneTakesNoTapsUntilTheScreenHasGone) {
+    load("Target");
+    runUntilActive("Target");
+    std::vector<VeskUtils::Events::MouseEventType> heard;
+    auto& button = engine::SceneObject::create("Button");
+    button.addComponent<engine::BoxCollider2D>().setSize({2, 2});
+    button.addComponent<VeskUtils::Events::MouseEventSystem>().MouseEvent.add(
+        [&](engine::Ref<engine::SceneObject>, VeskUtils::Events::MouseEventType type) {
+            heard.push_back(type);
+        });
+    const auto tap = [&] {
+        driver().input().next().click(engine::ScriptPoint::world({0, 0}), 1);
+        driver().step(2);
+    };
+    while (loadingScreen() && !loadingScreen()->isDestroying()) {
+        tap();
+    }
+    EXPECT_TRUE(heard.empty());
+    driver().step();
+    tap();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), VeskUtils::Events::MouseEventType::CLICK),
+              heard.end());
 }
 
 TEST_F(LoadingScreenTest,
