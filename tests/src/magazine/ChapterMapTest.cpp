@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                       true,
                       "",
                       ""},
+        // Skipping shows the first action after the markers, also when it is the last of the
+        // list; taking the action before the new position each time would lag one behind, show
+        // nothing here and leave the playlist one past what the map shows.
         SelectionCase{"MarkerSkippedToTheLastAction",
                       {marker("cap1part1"), lesson("cap1part2")},
                       0,
