@@ -4,6 +4,8 @@
 #include "src/ui/InterfaceButton.h"
 #include "src/ui/MessageBox.h"
 #include "src/ui/ObjectSequence.h"
+#include "src/ui/TextLinkHandler.h"
+#include "src/ui/TextOptionsUI.h"
 
 namespace VeskUtils::Interface::UI {
 
@@ -12,6 +14,8 @@ void registerUiComponents() {
     registry.add<InterfaceButton>("InterfaceButton");
     registry.add<Visual::ObjectSequence>("ObjectSequence");
     registry.add<MessageBox>("MessageBox");
+    registry.add<TextOptionsUI>("TextOptionsUI");
+    registry.add<TextLinkHandler>("TextLinkHandler");
 }
 
 }  // namespace VeskUtils::Interface::UI
