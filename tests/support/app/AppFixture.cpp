@@ -146,15 +146,23 @@ void AppTest::writeMonitoredScene(float fixedDelay, float timeout) {
                                                          {"Timeout", timeout}}}}}}));
 }
 
-void AppTest::writeResource(const std::string& file, const std::string& text) {
-    // The shared resources stay as they are: this content gets a folder of its own.
-    const auto resources = content_ / "Resources";
-    if (std::filesystem::is_symlink(resources)) {
-        std::filesystem::remove(resources);
-        std::filesystem::copy(sourceContent() / "Resources", resources,
+std::filesystem::path AppTest::ownFolder(const std::string& name) {
+    // The product's content stays as it is: this content gets a copy of its own.
+    const auto folder = content_ / name;
+    if (std::filesystem::is_symlink(folder)) {
+        std::filesystem::remove(folder);
+        std::filesystem::copy(sourceContent() / name, folder,
                               std::filesystem::copy_options::recursive);
     }
-    writeText(resources / file, text);
+    return folder;
+}
+
+void AppTest::writeResource(const std::string& file, const std::string& text) {
+    writeText(ownFolder("Resources") / file, text);
+}
+
+void AppTest::writeTemplate(const std::string& name, const engine::Json& tree) {
+    writeText(ownFolder("prefabs") / (name + ".json"), tree.dump(2));
 }
 
 std::string AppTest::activeScene() const {

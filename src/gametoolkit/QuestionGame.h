@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Template.h"
+#include "src/gametoolkit/CustomMainGameScript.h"
+#include "src/navigation/FadeScreen.h"
+#include "src/sound/SoundClip.h"
+
+namespace VeskUtils::GameUtil {
+
+// The common life of a game of questions, so that a game holds only its own rules: it lays out
+// each question and says which answers are good; this base plays the sounds and effects, counts
+// the good answers once their effect is done, covers level changes with a fade and ends the game
+// with its celebration and the outro.
+class QuestionGame : public CustomMainGameScript {
+public:
+    static void describe(engine::Fields<QuestionGame>& f);
+
+    engine::AudioClip goodSound;
+    engine::AudioClip badSound;
+    engine::AudioClip endSound;
+    engine::Template goodEffect;
+    engine::Template endEffect;
+    // Good answers that finish a level, and the number of levels.
+    int answersPerLevel = 3;
+    int levels = 1;
+    // The console lines of a good and a bad answer.
+    std::string goodText = "Good click!";
+    std::string badText = "Bad click!";
+
+    // Answers are taken only while this is on.
+    bool canClick = false;
+    int level() const noexcept { return level_; }
+    int goodAnswers() const noexcept { return goodAnswers_; }
+
+protected:
+    void start() final;
+    // Once, before the first level: the game's randomizers and start positions.
+    virtual void prepare() {}
+    // Before the first question of each level (0 first), while the fade covers the screen.
+    virtual void layoutLevel(int /*level*/) {}
+    // Lays out the next question; the game calls questionReady() once its pieces are in.
+    virtual void ask() = 0;
+
+    // Clicking starts, once no fade covers the screen.
+    void questionReady();
+    // Clicking stops; the good effect plays where the answer is and the answer counts when the
+    // effect is done.
+    void goodAnswer(engine::Vector3 at);
+    // Clicking stays as it is; the game shows its own reaction.
+    void badAnswer();
+
+private:
+    void play(const std::shared_ptr<Sound::SoundClip>& clip);
+    void counted();
+    void nextLevel();
+    void celebrate();
+
+    std::shared_ptr<Sound::SoundClip> good_;
+    std::shared_ptr<Sound::SoundClip> bad_;
+    std::shared_ptr<Sound::SoundClip> end_;
+    engine::Ref<Visual::FadeScreen::FadeScreen> fade_;
+    int level_ = 0;
+    int goodAnswers_ = 0;
+    bool ready_ = false;
+};
+
+}  // namespace VeskUtils::GameUtil

@@ -1,0 +1,85 @@
+#include "tests/support/game/GamePlayer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/backend/headless/ScriptPoint.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "src/gametoolkit/QuestionGame.h"
+#include "src/input/MouseEventProccessor.h"
+#include "src/navigation/Navigator.h"
+
+namespace vesk::test {
+
+namespace {
+
+// Frames a game may take between two taps (entries, effects, a level fade) before it counts
+// as stuck.
+constexpr int kMostFramesPerTap = 1200;
+
+}  // namespace
+
+std::vector<std::uint64_t> GamePlayer::seeds(std::vector<std::uint64_t> fixed) {
+    if (const char* seed = std::getenv("VESK_GAME_SEED")) {
+        fixed.push_back(std::strtoull(seed, nullptr, 10));
+    }
+    return fixed;
+}
+
+bool GamePlayer::takesClicks() const {
+    auto& scene = driver_.runtime().scenes().activeScene();
+    for (const auto& root : scene.rootObjects()) {
+        if (auto* game = root->getComponentInChildren<VeskUtils::GameUtil::QuestionGame>()) {
+            return game->canClick &&
+                   VeskUtils::Events::MouseEventProccessor::Instance().captureEvents();
+        }
+    }
+    return VeskUtils::Events::MouseEventProccessor::Instance().captureEvents();
+}
+
+void GamePlayer::tap(const engine::SceneObject& target) {
+    driver_.input().next().click(engine::ScriptPoint::world(target.transform().position()));
+    driver_.step(2);
+    ++taps_;
+}
+
+bool GamePlayer::won() const {
+    const auto log = driver_.log();
+    return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(logStart_), log.end(),
+                       [](const std::string& line) { return line == "Log: END GAME GOOD!"; });
+}
+
+bool GamePlayer::win(const std::string& scene, std::uint64_t seed, const GameStrategy& strategy,
+                     int maxTaps) {
+    engine::Random::initState(seed);
+    logStart_ = driver_.log().size();
+    driver_.loadScene(scene);
+    taps_ = 0;
+    auto& navigator = VeskUtils::Interface::Navigation::Navigator::getInstance();
+    while (taps_ < maxTaps) {
+        const bool ready =
+            driver_.runUntil([&] { return won() || takesClicks(); }, kMostFramesPerTap);
+        if (!ready) {
+            return false;
+        }
+        if (won()) {
+            return driver_.runUntil(
+                [&] {
+                    return navigator.sceneToLoad() == "Outro" ||
+                           driver_.runtime().scenes().activeScene().name() == "Outro";
+                },
+                kMostFramesPerTap);
+        }
+        engine::SceneObject* target = strategy(driver_.runtime().scenes().activeScene());
+        if (target) {
+            tap(*target);
+        } else {
+            driver_.step();
+        }
+    }
+    return false;
+}
+
+}  // namespace vesk::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+namespace vesk::test {
+
+// What a child would tap next, read from what the scene shows; null while there is nothing to
+// tap yet (pieces still moving in, an effect playing).
+using GameStrategy = std::function<engine::SceneObject*(engine::Scene& scene)>;
+
+// Plays a game scene headless as a child would: it waits until the game takes clicks, asks the
+// strategy for the next target, taps it and repeats until the game says "END GAME GOOD!" and
+// the outro loads.
+class GamePlayer {
+public:
+    explicit GamePlayer(engine::HeadlessDriver& driver) : driver_(driver) {}
+
+    // The seeds to play: the given ones, and the one in VESK_GAME_SEED when it is set.
+    static std::vector<std::uint64_t> seeds(std::vector<std::uint64_t> fixed);
+
+    // Seeds the shared random source, loads the game and plays it; true when the game was won
+    // and "Outro" loaded within `maxTaps` taps.
+    bool win(const std::string& scene, std::uint64_t seed, const GameStrategy& strategy,
+             int maxTaps = 200);
+
+    int taps() const noexcept { return taps_; }
+
+private:
+    bool takesClicks() const;
+    // The game said "END GAME GOOD!" since this play began.
+    bool won() const;
+    void tap(const engine::SceneObject& target);
+
+    engine::HeadlessDriver& driver_;
+    int taps_ = 0;
+    std::size_t logStart_ = 0;
+};
+
+}  // namespace vesk::test
