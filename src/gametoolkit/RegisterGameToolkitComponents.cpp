@@ -3,11 +3,15 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "src/gametoolkit/ActualFontSize.h"
 #include "src/gametoolkit/AnimRandomStart.h"
+#include "src/gametoolkit/ArrowKeyMover.h"
 #include "src/gametoolkit/BackgroundRepeater.h"
 #include "src/gametoolkit/CloudController.h"
 #include "src/gametoolkit/DificultySelector.h"
+#include "src/gametoolkit/FlappyChar.h"
 #include "src/gametoolkit/FollowerCam.h"
 #include "src/gametoolkit/GameControl.h"
+#include "src/gametoolkit/GridConstrucor.h"
+#include "src/gametoolkit/GridRep.h"
 #include "src/gametoolkit/LifeHUD.h"
 #include "src/gametoolkit/LineRendererLayer.h"
 #include "src/gametoolkit/LookAtMouse.h"
@@ -16,9 +20,11 @@
 #include "src/gametoolkit/ObjectSequenceNumberDisplay.h"
 #include "src/gametoolkit/ParticleSystemCleaner.h"
 #include "src/gametoolkit/RendererLayer.h"
+#include "src/gametoolkit/RocketChar.h"
 #include "src/gametoolkit/ScalePulser.h"
 #include "src/gametoolkit/ScalingBar.h"
 #include "src/gametoolkit/SequenceMouseEvent.h"
+#include "src/gametoolkit/ShakeEffect.h"
 #include "src/gametoolkit/TweenCallbackHelper.h"
 #include "src/gametoolkit/TweenCleaner.h"
 #include "src/gametoolkit/VESKGrayscale.h"
@@ -48,6 +54,12 @@ void registerGameToolkitComponents() {
     registry.add<Visual::LineRendererLayer>("LineRendererLayer");
     registry.add<Visual::ActualFontSize>("ActualFontSize");
     registry.add<CloudController>("CloudController");
+    registry.add<Visual::ShakeEffect>("ShakeEffect");
+    registry.add<GridRep>("GridRep");
+    registry.add<GridConstrucor>("GridConstrucor");
+    registry.add<Characters::ArrowKeyMover>("ArrowKeyMover");
+    registry.add<Characters::FlappyChar>("FlappyChar");
+    registry.add<Characters::RocketChar>("RocketChar");
 }
 
 }  // namespace VeskUtils::GameUtil
