@@ -43,7 +43,7 @@ AudioClip AudioClip::load(std::string_view resourcePath) {
         return AudioClip(std::move(cached));
     }
     try {
-        AudioClip clip = fromFile(*file);
+        AudioClip clip = decode(*file, std::string(resourcePath));
         cache.keep(*file, clip.data_);
         return clip;
     } catch (const Error& e) {
@@ -53,24 +53,33 @@ AudioClip AudioClip::load(std::string_view resourcePath) {
 }
 
 AudioClip AudioClip::fromFile(const std::filesystem::path& file) {
+    return decode(file, {});
+}
+
+AudioClip AudioClip::decode(const std::filesystem::path& file, std::string resourcePath) {
     DecodedAudio decoded = readAudioFile(file);
-    return fromSamples(file.stem().string(), decoded.frequency, decoded.channels,
-                       std::move(decoded.samples));
+    return make(Data{file.stem().string(), decoded.frequency, decoded.channels,
+                     std::move(decoded.samples), std::move(resourcePath)});
 }
 
 AudioClip AudioClip::fromSamples(std::string name, int frequency, int channels,
                                  std::vector<float> samples) {
+    return make(Data{std::move(name), frequency, channels, std::move(samples), {}});
+}
+
+AudioClip AudioClip::make(Data data) {
+    const int frequency = data.frequency;
+    const int channels = data.channels;
     if (frequency <= 0) {
         throw ArgumentOutOfRangeError("frequency");
     }
     if (channels < 1) {
         throw ArgumentOutOfRangeError("channels");
     }
-    if (samples.size() % static_cast<std::size_t>(channels) != 0) {
+    if (data.samples.size() % static_cast<std::size_t>(channels) != 0) {
         throw ArgumentError("The sample count must be a multiple of the channel count.");
     }
-    return AudioClip(std::make_shared<const Data>(
-        Data{std::move(name), frequency, channels, std::move(samples)}));
+    return AudioClip(std::make_shared<const Data>(std::move(data)));
 }
 
 const AudioClip::Data& AudioClip::data() const {
@@ -82,6 +91,9 @@ const AudioClip::Data& AudioClip::data() const {
 
 const std::string& AudioClip::name() const {
     return data().name;
+}
+const std::string& AudioClip::resourcePath() const {
+    return data().resourcePath;
 }
 int AudioClip::frequency() const {
     return data().frequency;

@@ -28,6 +28,8 @@ public:
                                  std::vector<float> samples);
 
     const std::string& name() const;
+    // The resource path the clip was loaded by; empty for a clip from a file or samples.
+    const std::string& resourcePath() const;
     int frequency() const;
     int channels() const;
     // Sample frames: one sample per channel each.
@@ -47,9 +49,12 @@ private:
         int frequency = 0;
         int channels = 0;
         std::vector<float> samples;
+        std::string resourcePath;
     };
     class Cache;
     explicit AudioClip(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
+    static AudioClip decode(const std::filesystem::path& file, std::string resourcePath);
+    static AudioClip make(Data data);
     const Data& data() const;
 
     std::shared_ptr<const Data> data_;

@@ -106,6 +106,7 @@ TEST_F(AudioClipResources, LoadsByPathWithoutExtensionAndSharesTheClip) {
     ASSERT_TRUE(bell);
     ASSERT_TRUE(voice);
     EXPECT_EQ(bell.name(), "bell");
+    EXPECT_EQ(bell.resourcePath(), "Sounds/bell");
     EXPECT_FLOAT_EQ(voice.length(), 1.25f);
     EXPECT_EQ(AudioClip::load("Sounds/bell"), bell);
 }
