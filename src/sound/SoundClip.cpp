@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "src/sound/Captions.h"
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
 
@@ -37,6 +38,19 @@ std::shared_ptr<AudibleSound> SoundClip::Play() {
     enforceLayer(_parentLayer, nullptr);
     const auto manager = SoundManager::getInstance();
     return manager->Play(shared_from_this(), manager->DefaultHost(), false);
+}
+
+const std::shared_ptr<const Captions>& SoundClip::captions() const {
+    if (!captionsRead_) {
+        captionsRead_ = true;
+        captions_ = Captions::forClip(_clip);
+    }
+    return captions_;
+}
+
+void SoundClip::setCaptions(std::shared_ptr<const Captions> captions) {
+    captionsRead_ = true;
+    captions_ = std::move(captions);
 }
 
 }  // namespace VeskUtils::Sound

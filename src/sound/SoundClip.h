@@ -8,6 +8,7 @@
 namespace VeskUtils::Sound {
 
 class AudibleSound;
+class Captions;
 class SoundLayer;
 
 // A clip registered on a layer, with a volume relative to the layer's.
@@ -30,10 +31,16 @@ public:
     // Plays on the default host; nothing when the clip has no layer.
     std::shared_ptr<AudibleSound> Play();
 
+    // The clip's text, read once from the WebVTT file beside its resource; nothing without one.
+    const std::shared_ptr<const Captions>& captions() const;
+    void setCaptions(std::shared_ptr<const Captions> captions);
+
 private:
     std::shared_ptr<SoundLayer> _parentLayer;
     engine::AudioClip _clip;
     float _relativeVolume = 1.0f;
+    mutable std::shared_ptr<const Captions> captions_;
+    mutable bool captionsRead_ = false;
 };
 
 }  // namespace VeskUtils::Sound
