@@ -59,7 +59,11 @@ public:
         return found;
     }
 
+    // Whether a custom flag of that name was ever set; asking says nothing in the log.
+    bool HasCustom(const std::string& name) { return hasCustomValue(name); }
+
 protected:
+    virtual bool hasCustomValue(const std::string& name) = 0;
     virtual void setCustomValue(const std::string& name, const CustomFlagValue& value) = 0;
     virtual bool getCustomValue(const std::string& name, CustomFlagValue& value) = 0;
 };

@@ -190,6 +190,10 @@ std::string SaveDataManager::QualityLevelName() {
     return names[static_cast<std::size_t>(level)];
 }
 
+bool SaveDataManager::hasCustomValue(const std::string& name) {
+    return saveFile_->HasFlag(name);
+}
+
 void SaveDataManager::setCustomValue(const std::string& name, const CustomFlagValue& value) {
     if (isCustomNameTaken(name)) {
         throw engine::ArgumentError(

@@ -49,6 +49,7 @@ public:
     SaveFile& saveFile() noexcept { return *saveFile_; }
 
 protected:
+    bool hasCustomValue(const std::string& name) override;
     void setCustomValue(const std::string& name, const CustomFlagValue& value) override;
     bool getCustomValue(const std::string& name, CustomFlagValue& value) override;
 

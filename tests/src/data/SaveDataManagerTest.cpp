@@ -123,6 +123,9 @@ TEST_F(SaveDataManagerTest, CustomFlags) {
               std::string::npos);
     EXPECT_EQ(notified, 0);
 
+    EXPECT_TRUE(settings.HasCustom("lastGame"));
+    EXPECT_FALSE(settings.HasCustom("nothing"));
+    EXPECT_FALSE(console_.contains("Custom flag was not defined"));
     std::string missing = "x";
     EXPECT_FALSE(settings.GetCustom("nothing", missing));
     EXPECT_EQ(missing, "");

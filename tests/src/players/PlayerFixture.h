@@ -78,6 +78,7 @@ public:
     Data::Resolution getActualCurrentResolution() override { return {}; }
 
 protected:
+    bool hasCustomValue(const std::string&) override { return false; }
     void setCustomValue(const std::string&, const Data::CustomFlagValue&) override {}
     bool getCustomValue(const std::string&, Data::CustomFlagValue&) override { return false; }
 };
