@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Instantiate.h"
 #include "src/app/MainThreadTracker.h"
 #include "src/app/ServicesInit.h"
 #include "src/data/SaveDataManager.h"
@@ -28,7 +29,8 @@ using Common::Logging::VESKLogger;
 using Net::VersionCheckState;
 
 void GlobalInit::describe(engine::Fields<GlobalInit>& f) {
-    f.field("loadingScreenTemplate", &GlobalInit::loadingScreenTemplate);
+    f.field("loadingScreenTemplate", &GlobalInit::loadingScreenTemplate)
+        .field("captionsTemplate", &GlobalInit::captionsTemplate);
 }
 
 void GlobalInit::awake() {
@@ -65,8 +67,15 @@ engine::Routine GlobalInit::DoGlobalInit() {
     setLayerVolume(sound, Sound::SoundManager::BACKGROUND, settings.backgroundVolume());
     setLayerVolume(sound, Sound::SoundManager::SFX, settings.sfxVolume());
     setLayerVolume(sound, Sound::SoundManager::VOICE, settings.voiceVolume());
+    showCaptions();
     // The start-up does not ask the server: the check counts as passed.
     versionCheckDone(VersionCheckState::OK);
+}
+
+void GlobalInit::showCaptions() {
+    if (captionsTemplate) {
+        engine::instantiate(captionsTemplate).dontDestroyOnLoad();
+    }
 }
 
 void GlobalInit::versionCheckDone(VersionCheckState state) {

@@ -23,9 +23,14 @@ public:
 
     // The loading screen the navigator copies for every scene change; may be empty.
     engine::Template loadingScreenTemplate;
+    // The caption overlay made once, over every scene, when the settings are there; may be empty.
+    engine::Template captionsTemplate;
 
 protected:
     void awake() override;
+
+private:
+    void showCaptions();
 };
 
 }  // namespace VeskUtils::Interface

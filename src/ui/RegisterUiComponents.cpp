@@ -1,6 +1,7 @@
 #include "src/ui/RegisterUiComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "src/ui/CaptionDisplay.h"
 #include "src/ui/InterfaceButton.h"
 #include "src/ui/MessageBox.h"
 #include "src/ui/ObjectSequence.h"
@@ -11,6 +12,7 @@ namespace VeskUtils::Interface::UI {
 
 void registerUiComponents() {
     auto& registry = engine::ComponentRegistry::instance();
+    registry.add<CaptionDisplay>("CaptionDisplay");
     registry.add<InterfaceButton>("InterfaceButton");
     registry.add<Visual::ObjectSequence>("ObjectSequence");
     registry.add<MessageBox>("MessageBox");

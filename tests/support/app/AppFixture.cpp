@@ -9,6 +9,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/text/RegisterTextComponents.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "src/app/MainThreadTracker.h"
 #include "src/app/RegisterAppComponents.h"
 #include "src/common/RegisterCommonComponents.h"
@@ -19,6 +20,7 @@
 #include "src/navigation/Navigator.h"
 #include "src/net/ConnectivityChecker.h"
 #include "src/sound/SoundManager.h"
+#include "src/ui/RegisterUiComponents.h"
 
 namespace VeskUtils {
 
@@ -115,7 +117,9 @@ AppTest::AppTest() {
     engine::registerRenderComponents();
     engine::registerTextComponents();
     engine::registerAudioComponents();
+    engine::registerUiComponents();
     Common::registerCommonComponents();
+    UI::registerUiComponents();
     registerAppComponents();
     driver_ = std::make_unique<engine::HeadlessDriver>();
 }

@@ -1,0 +1,94 @@
+#include "src/ui/CaptionDisplay.h"
+
+#include "engine/core/SceneObject.h"
+#include "src/data/ISettings.h"
+#include "src/data/SettingsFactory.h"
+#include "src/sound/AudibleSound.h"
+#include "src/sound/Captions.h"
+#include "src/sound/SoundClip.h"
+#include "src/sound/SoundManager.h"
+
+namespace VeskUtils::Interface::UI {
+
+using Data::SettingsFactory;
+using Sound::SoundManager;
+
+void CaptionDisplay::describe(engine::Fields<CaptionDisplay>& f) {
+    f.field("label", &CaptionDisplay::label);
+}
+
+bool CaptionDisplay::enabled() {
+    Data::ISettings* settings = SettingsFactory::Settings();
+    bool on = true;
+    if (settings && settings->HasCustom(kSettingName)) {
+        settings->GetCustom(kSettingName, on);
+    }
+    return on;
+}
+
+void CaptionDisplay::setEnabled(bool on) {
+    if (Data::ISettings* settings = SettingsFactory::Settings()) {
+        settings->SetCustom(kSettingName, on);
+    }
+    if (current_) {
+        current_->enabled_ = on;
+    }
+}
+
+void CaptionDisplay::awake() {
+    current_ = this;
+}
+
+void CaptionDisplay::onDestroy() {
+    if (current_.get() == this) {
+        current_.reset();
+    }
+}
+
+void CaptionDisplay::start() {
+    enabled_ = enabled();
+    show({});
+}
+
+void CaptionDisplay::update() {
+    show(enabled_ ? currentCaption() : std::string());
+}
+
+// The latest voice sound that is playing and has a caption for its position.
+std::string CaptionDisplay::currentCaption() {
+    const auto manager = SoundManager::currentInstance();
+    if (!manager) {
+        return {};
+    }
+    const auto voice = manager->getAudibleSoundsByLayer(SoundManager::VOICE);
+    for (auto it = voice.rbegin(); it != voice.rend(); ++it) {
+        const auto& sound = *it;
+        if (!sound->isPlaying()) {
+            continue;
+        }
+        if (const auto& captions = sound->Sound()->captions()) {
+            std::string text = captions->textAt(sound->Position());
+            if (!text.empty()) {
+                return text;
+            }
+        }
+    }
+    return {};
+}
+
+void CaptionDisplay::show(const std::string& text) {
+    if (!label) {
+        return;
+    }
+    if (label->text() != text) {
+        label->setText(text);
+    }
+    label->sceneObject().setActive(!text.empty());
+}
+
+const std::string& CaptionDisplay::shownText() const {
+    static const std::string none;
+    return label && label->sceneObject().activeSelf() ? label->text() : none;
+}
+
+}  // namespace VeskUtils::Interface::UI
