@@ -53,8 +53,21 @@ std::optional<std::shared_future<int>> UrlOpener::open(std::string_view url) {
             "Not opening the address: only http, https and mailto addresses are opened.");
         return std::nullopt;
     }
+    return start(std::string(url));
+}
+
+std::optional<std::shared_future<int>> UrlOpener::openFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        Console::warning("Not opening " + folder.string() + ": it is not a folder.");
+        return std::nullopt;
+    }
+    // Absolute, so that an opener never takes the argument for an option or an address.
+    return start(std::filesystem::absolute(folder, error).string());
+}
+
+std::optional<std::shared_future<int>> UrlOpener::start(std::string address) {
     std::string program = UrlOpener::program();
-    std::string address(url);
     char* argv[] = {program.data(), address.data(), nullptr};
     pid_t pid = 0;
     const int failed = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);

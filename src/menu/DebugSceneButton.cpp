@@ -1,0 +1,21 @@
+#include "src/menu/DebugSceneButton.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/text/TextMesh.h"
+#include "src/menu/MenuClick.h"
+
+namespace VeskUtils::Interface {
+
+void DebugSceneButton::start() {
+    if (auto* label = sceneObject().getComponentInChildren<engine::TextMesh>(true)) {
+        label->setText(sceneObject().name());
+    }
+    attachMenuHandler(sceneObject(), *this, [this](auto, VeskUtils::Events::MouseEventType type) {
+        if (type == VeskUtils::Events::MouseEventType::CLICK) {
+            engine::Runtime::current().scenes().loadScene(sceneObject().name());
+        }
+    });
+}
+
+}  // namespace VeskUtils::Interface

@@ -1,0 +1,28 @@
+#include "src/menu/SiteButton.h"
+
+#include "engine/platform/UrlOpener.h"
+#include "engine/scene/FieldCodec.h"
+#include "src/common/ProductSettings.h"
+#include "src/menu/MenuClick.h"
+
+namespace VeskUtils::Interface {
+
+void SiteButton::describe(engine::Fields<SiteButton>& fields) {
+    fields.field("url", &SiteButton::url);
+}
+
+void SiteButton::awake() {
+    if (url.empty()) {
+        url = ProductSettings::get().webSite;
+    }
+}
+
+void SiteButton::start() {
+    attachMenuHandler(sceneObject(), *this, [this](auto, VeskUtils::Events::MouseEventType type) {
+        if (type == VeskUtils::Events::MouseEventType::CLICK) {
+            engine::UrlOpener::open(url);
+        }
+    });
+}
+
+}  // namespace VeskUtils::Interface
