@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/scene/FieldCodec.h"
+#include "src/config/ProductConfig.h"
 #include "src/data/SettingsFactory.h"
 #include "src/input/MouseEventProccessor.h"
 #include "src/logging/VESKLogger.h"
@@ -12,8 +13,11 @@
 #include "src/navigation/NavigationEventParams.h"
 #include "src/navigation/NavigationEventSystem.h"
 #include "src/navigation/Navigator.h"
+#include "src/players/VideoDownloader.h"
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
+#include "src/ui/LanguageProvider.h"
+#include "src/ui/VersionDisplayUtility.h"
 
 namespace VeskUtils::Interface {
 
@@ -39,6 +43,7 @@ void MainInterface::describe(engine::Fields<MainInterface>& fields) {
         .field("cuprinsButton", &MainInterface::cuprinsButton)
         .field("settingsButton", &MainInterface::settingsButton)
         .field("settingsCanvas", &MainInterface::settingsCanvas)
+        .field("messageBox", &MainInterface::messageBox)
         .field("cuprinsCanvas", &MainInterface::cuprinsCanvas)
         .field("versionIndicator", &MainInterface::versionIndicator)
         .field("introIsOffline", &MainInterface::introIsOffline);
@@ -48,6 +53,9 @@ void MainInterface::awake() {
     CapButton::isIntroOffline = introIsOffline;
     settings = Data::SettingsFactory::Settings();
     ActionList::currentChapterIndex = -1;
+    if (const auto product = ProductConfig::getInstance(); product && product->showVersionText) {
+        UI::VersionDisplayUtility::ShowAppVersion();
+    }
     if (settings) {
         settings->SettingsChanged.add(*this, &MainInterface::settingsChange);
     }
@@ -169,6 +177,24 @@ engine::Routine MainInterface::afterClose() {
     co_yield engine::wait::endOfFrame();
     VeskUtils::Events::MouseEventProccessor::Instance().setCaptureEvents(true);
     activeCanvas_.reset();
+    if (Android::VideoDownloader::VideoState == Android::VideoDownloader::State::CEHCK_NOT_RUN &&
+        settings && settings->OfflineVideoStorage()) {
+        showVideoCheckMessage();
+    }
+}
+
+void MainInterface::showVideoCheckMessage() {
+    if (!messageBox) {
+        return;
+    }
+    activeCanvas_ = messageBox;
+    messageBox->Activate(UI::MessageBoxType::OK,
+                         LanguageProvider::currentLanguage().getText("VIDEO_CEHCK_NOT_RUN"), 0);
+    messageBox->MessageBoxButtonPressed.add([this, box = messageBox](UI::MessageBoxButton) {
+        if (activeCanvas_ == box.get()) {
+            activeCanvas_.reset();
+        }
+    });
 }
 
 }  // namespace VeskUtils::Interface

@@ -10,6 +10,7 @@
 #include "src/input/MouseEventType.h"
 #include "src/magazine/CuprinsCanvas.h"
 #include "src/ui/InterfaceCanvasElement.h"
+#include "src/ui/MessageBox.h"
 
 namespace VeskUtils::Interface {
 
@@ -23,6 +24,7 @@ public:
     engine::Ref<engine::SceneObject> cuprinsButton;
     engine::Ref<engine::SceneObject> settingsButton;
     engine::Ref<UI::InterfaceCanvasElement> settingsCanvas;
+    engine::Ref<UI::MessageBox> messageBox;
     engine::Ref<UI::CuprinsCanvas> cuprinsCanvas;
     // A retired version badge, switched off with a warning.
     engine::Ref<engine::SceneObject> versionIndicator;
@@ -52,6 +54,8 @@ private:
     void show(UI::InterfaceCanvasElement& canvas);
     engine::Routine openIntroWhenIdle();
     engine::Routine afterClose();
+    // Videos are never downloaded: with offline storage asked for, the child is told so.
+    void showVideoCheckMessage();
 
     Data::ISettings* settings = nullptr;
     engine::Ref<UI::InterfaceCanvasElement> activeCanvas_;

@@ -1,9 +1,9 @@
 #include "src/menu/SiteButton.h"
 
-#include "engine/platform/UrlOpener.h"
 #include "engine/scene/FieldCodec.h"
 #include "src/common/ProductSettings.h"
 #include "src/menu/MenuClick.h"
+#include "src/ui/ExternalLink.h"
 
 namespace VeskUtils::Interface {
 
@@ -20,7 +20,7 @@ void SiteButton::awake() {
 void SiteButton::start() {
     attachMenuHandler(sceneObject(), *this, [this](auto, VeskUtils::Events::MouseEventType type) {
         if (type == VeskUtils::Events::MouseEventType::CLICK) {
-            engine::UrlOpener::open(url);
+            UI::ExternalLink::Open(url);
         }
     });
 }

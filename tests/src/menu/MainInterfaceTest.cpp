@@ -10,6 +10,7 @@
 #include "src/navigation/MovieConfig.h"
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
+#include "src/ui/MessageBox.h"
 #include "tests/src/menu/MenuFixture.h"
 
 namespace VeskUtils::Interface::test {
@@ -46,13 +47,15 @@ protected:
                                       {"settingsCanvas", "Settings"},
                                       {"cuprinsButton", "Book"},
                                       {"cuprinsCanvas", "Contents"},
+                                      {"messageBox", "MessageBox"},
                                       {"versionIndicator", "Badge"}}}}};
         writeSceneWith("Interface", {menu,
                                      button("Gear", {6, 3}),
                                      button("Book", {-6, 3}),
                                      canvas,
                                      contents,
-                                     {{"name", "Badge"}}});
+                                     {{"name", "Badge"}},
+                                     {{"template", "MessageBox"}}});
     }
     MainInterface& menu() { return *findObject("Menu")->getComponent<MainInterface>(); }
     bool shown(const std::string& path) { return findObject(path)->activeSelf(); }
@@ -125,6 +128,26 @@ TEST_F(MainInterfaceTest, OneOverlayAtATimeAndThePointerComesBackTwoFramesAfterA
     driver().step();
     EXPECT_TRUE(pointerCapture());
     EXPECT_FALSE(menu().activeCanvas());
+}
+
+TEST_F(MainInterfaceTest, WithOfflineVideosEveryCloseTellsThatTheVideosAreNotDownloaded) {
+    for (bool offline : {false, true, true}) {
+        settings().setOfflineVideoStorage(offline);
+        writeMenu();
+        open("Interface");
+        tap("Gear");
+        findObject("Settings")->getComponent<InstantCanvas>()->closeMe();
+        driver().step(2);
+        const auto* box = findObject("MessageBox")->getComponent<UI::MessageBox>();
+        EXPECT_EQ(box->sceneObject().activeSelf(), offline);
+        if (offline) {
+            EXPECT_EQ(box->currentType, UI::MessageBoxType::OK);
+            EXPECT_EQ(box->currentMessage,
+                      "Vă rugăm să reporniți aplicația pentru a descărca animațiile.");
+            EXPECT_EQ(menu().activeCanvas().get(), box);
+            EXPECT_FALSE(pointerCapture());
+        }
+    }
 }
 
 TEST_F(MainInterfaceTest, AChangedVolumeReachesOnlyItsOwnLayer) {

@@ -11,6 +11,7 @@
 #include "src/input/RegisterInputComponents.h"
 #include "src/magazine/RegisterMagazineComponents.h"
 #include "src/menu/RegisterMenuComponents.h"
+#include "src/ui/RegisterUiComponents.h"
 #include "src/navigation/NavigationEventSystem.h"
 
 namespace VeskUtils::Interface::test {
@@ -30,6 +31,7 @@ MenuTest::MenuTest() {
     engine::registerUiComponents();
     VeskUtils::Events::registerInputComponents();
     registerMagazineComponents();
+    UI::registerUiComponents();
     registerMenuComponents();
     engine::ComponentRegistry::instance().add<InstantCanvas>("InstantCanvas");
     Data::SettingsFactory::SetSettingsReference(&Data::SaveDataManager::getInstance());
