@@ -19,6 +19,8 @@ engine::SceneObject& FloatingText::makeFloatingText(const std::string& text,
         mesh.setFont(engine::Font::load(font));
     }
     floating.addComponent<engine::Rigidbody2D>();
+    // Laid out now, so that its size is known before its first frame.
+    mesh.lineCount();
     const engine::Rect size = mesh.bounds();
     const engine::Vector3 target = position + engine::Vector3{size.width, size.height, 0} * 3;
     Geom::launchObj(floating, position, target, kLaunchVelocity);
