@@ -20,7 +20,8 @@ public:
         f.field("hitExceptionScriptNames", &FlappyChar::hitExceptionScriptNames)
             .field("forceToAdd", &FlappyChar::forceToAdd)
             .field("speed", &FlappyChar::speed)
-            .field("dead", &FlappyChar::dead);
+            .field("dead", &FlappyChar::dead)
+            .method("Init", &FlappyChar::Init);
     }
 
     static constexpr float kMaxTilt = 45;

@@ -16,7 +16,8 @@ public:
         f.field("AutoLook", &LookAtMouse::AutoLook)
             .field("clamp", &LookAtMouse::clamp)
             .field("minAngle", &LookAtMouse::minAngle)
-            .field("maxAngle", &LookAtMouse::maxAngle);
+            .field("maxAngle", &LookAtMouse::maxAngle)
+            .method("WakeUp", &LookAtMouse::WakeUp);
     }
 
     void LookAtCoord(engine::Vector3 point);

@@ -14,7 +14,9 @@ namespace VeskUtils::GameUtil {
 class ObjectResetter final : public engine::Component {
 public:
     static void describe(engine::Fields<ObjectResetter>& f) {
-        f.field("ResetColor", &ObjectResetter::ResetColor);
+        f.field("ResetColor", &ObjectResetter::ResetColor)
+            .method("GetOriginal", &ObjectResetter::GetOriginal)
+            .method("DoReset", &ObjectResetter::DoReset);
     }
 
     // Records the current state again; with ResetColor it needs a sprite renderer.

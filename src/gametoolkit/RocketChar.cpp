@@ -20,7 +20,8 @@ void RocketChar::describe(engine::Fields<RocketChar>& f) {
         .field("leftArrow", &RocketChar::leftArrow)
         .field("rightArrow", &RocketChar::rightArrow)
         .field("horizontalSpeed", &RocketChar::horizontalSpeed)
-        .field("jumpMaxForce", &RocketChar::jumpMaxForce);
+        .field("jumpMaxForce", &RocketChar::jumpMaxForce)
+        .method("addJump", &RocketChar::addJump);
 }
 
 void RocketChar::awake() {

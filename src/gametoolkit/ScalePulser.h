@@ -14,7 +14,10 @@ class ScalePulser final : public engine::Component {
 public:
     static void describe(engine::Fields<ScalePulser>& f) {
         f.field("defaultDuration", &ScalePulser::defaultDuration)
-            .field("defaultScaleAmount", &ScalePulser::defaultScaleAmount);
+            .field("defaultScaleAmount", &ScalePulser::defaultScaleAmount)
+            .method("startPulsating",
+                    static_cast<void (ScalePulser::*)()>(&ScalePulser::startPulsating))
+            .method("endPulsating", &ScalePulser::endPulsating);
     }
 
     // A second call replaces the running pulse with the new one.

@@ -9,6 +9,9 @@ namespace VeskUtils::Visual {
 // An object that lives for one tween: the tween's completion calls dispatchEvent(), and at the
 // end of that frame the object is gone.
 class TweenCleaner final : public Events::ArbitraryEvent {
+public:
+    static void describe(engine::Fields<TweenCleaner>& f) { f.inherit<ArbitraryEvent>(); }
+
 protected:
     void awake() override { Done.add(*this, &TweenCleaner::onDone); }
 

@@ -18,7 +18,9 @@ public:
     static constexpr const char* kAmountParameter = "_EffectAmount";
 
     static void describe(engine::Fields<VESKGrayscale>& f) {
-        f.field("_intensity", &VESKGrayscale::_intensity);
+        f.field("_intensity", &VESKGrayscale::_intensity)
+            .method("SetGrayScale", &VESKGrayscale::SetGrayScale)
+            .method("SetColored", &VESKGrayscale::SetColored);
     }
 
     float Intensity() const noexcept { return _intensity; }
