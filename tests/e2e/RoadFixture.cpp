@@ -37,11 +37,6 @@ public:
 namespace VeskUtils::Interface::test {
 namespace {
 
-std::filesystem::path content() {
-    const char* source = std::getenv("VESK_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "content";
-}
-
 // The playlists and the pending video outlive scenes; each road starts without them.
 void forgetRoad() {
     forgetServices();
@@ -53,8 +48,14 @@ void forgetRoad() {
 
 }  // namespace
 
-RoadTest::ForgottenServices::ForgottenServices(const vesk::test::TempDir& data) {
-    engine::Paths::setContent(content());
+std::filesystem::path RoadTest::productContent() {
+    const char* source = std::getenv("VESK_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "content";
+}
+
+RoadTest::ForgottenServices::ForgottenServices(const vesk::test::TempDir& data,
+                                               const std::filesystem::path& content) {
+    engine::Paths::setContent(content);
     engine::Paths::setPersistentData(data / "data");
     engine::Paths::setDocuments(data / "documents");
     engine::Paths::setApplicationData(data / "appdata");
@@ -66,7 +67,7 @@ RoadTest::ForgottenServices::~ForgottenServices() {
     forgetRoad();
 }
 
-RoadTest::RoadTest() {
+RoadTest::RoadTest(std::filesystem::path content) : content_(std::move(content)) {
     std::filesystem::create_directories(data_ / "appdata");
     std::ofstream(data_ / "appdata" / "VESK_DISABLE_LOGGING");
     vesk::registerComponentTypes();
@@ -107,7 +108,7 @@ void RoadTest::picture(const std::string& name) {
 
 void RoadTest::start() {
     AndroidInit::DisableAnalytcs();
-    const auto launch = engine::readJsonFile(content() / "settings" / "launch.json");
+    const auto launch = engine::readJsonFile(content_ / "settings" / "launch.json");
     driver_->loadScene(launch.at("firstScene").get<std::string>());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,8 +24,13 @@ namespace VeskUtils::Interface::test {
 // user would notice of each scene change is written down as it happens: scenes coming, the
 // loading screen's fade reports and the navigation complete events.
 class RoadTest : public ::testing::Test {
+public:
+    static std::filesystem::path productContent();
+
 protected:
-    RoadTest();
+    RoadTest() : RoadTest(productContent()) {}
+    // The road through another content folder: the product's with a test's own additions.
+    explicit RoadTest(std::filesystem::path content);
     ~RoadTest() override;
 
     // The engine's pre-scene routine, then the first scene of content/settings/launch.json.
@@ -61,12 +67,13 @@ protected:
     std::vector<std::string> takeTimeline();
 
     vesk::test::TempDir data_;
+    std::filesystem::path content_;
     // Early in, late out: the road starts and ends without the services of another run, and the
     // logger made anew writes into the road's own folders.
     struct ForgottenServices {
-        explicit ForgottenServices(const vesk::test::TempDir& data);
+        ForgottenServices(const vesk::test::TempDir& data, const std::filesystem::path& content);
         ~ForgottenServices();
-    } forgotten_{data_};
+    } forgotten_{data_, content_};
     vesk::test::ConsoleCapture console_;
     GatedProbes probes_;
     std::unique_ptr<engine::HeadlessDriver> driver_;

@@ -54,9 +54,13 @@ bool GamePlayer::won() const {
 bool GamePlayer::win(const std::string& scene, std::uint64_t seed, const GameStrategy& strategy,
                      int maxTaps) {
     engine::Random::initState(seed);
-    logStart_ = driver_.log().size();
     driver_.loadScene(scene);
+    return playToEnd(strategy, maxTaps);
+}
+
+bool GamePlayer::playToEnd(const GameStrategy& strategy, int maxTaps) {
     taps_ = 0;
+    logStart_ = driver_.log().size();
     auto& navigator = VeskUtils::Interface::Navigation::Navigator::getInstance();
     while (taps_ < maxTaps) {
         const bool ready =

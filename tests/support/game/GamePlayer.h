@@ -29,6 +29,8 @@ public:
     // and "Outro" loaded within `maxTaps` taps.
     bool win(const std::string& scene, std::uint64_t seed, const GameStrategy& strategy,
              int maxTaps = 200);
+    // Plays the game of the active scene (seeded by whoever opened it) to the outro.
+    bool playToEnd(const GameStrategy& strategy, int maxTaps = 200);
 
     int taps() const noexcept { return taps_; }
 
