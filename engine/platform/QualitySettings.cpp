@@ -12,6 +12,7 @@ namespace {
 struct Levels {
     std::vector<std::string> names;
     int current = 0;
+    int initial = 0;
 };
 
 std::mutex& mutex() {
@@ -34,6 +35,7 @@ Levels& levels() {
             throw SettingsError("The settings file '" + file.path().string() +
                                 "' must name at least one level and a default among them.");
         }
+        read.initial = read.current;
         l = std::move(read);
     }
     return *l;
@@ -54,6 +56,11 @@ int QualitySettings::count() {
 int QualitySettings::currentLevel() {
     std::lock_guard lock(mutex());
     return levels().current;
+}
+
+int QualitySettings::defaultLevel() {
+    std::lock_guard lock(mutex());
+    return levels().initial;
 }
 
 void QualitySettings::setLevel(int index) {

@@ -12,6 +12,8 @@ public:
     static std::vector<std::string> names();
     static int count();
     static int currentLevel();
+    // The file's "defaultLevel".
+    static int defaultLevel();
     // An index outside the names is an ArgumentOutOfRangeError naming "index".
     static void setLevel(int index);
     // Reads the file again and returns to its default level.

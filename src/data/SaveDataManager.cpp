@@ -21,6 +21,9 @@ bool isCustomNameTaken(const std::string& name) {
     return settingsTypeFromName(name).has_value();
 }
 
+// The playback modes of today's builds: FROM_STREAMING_ASSETS and FROM_FILE_SYSTEM.
+constexpr int kPlaybackModes = 2;
+
 }  // namespace
 
 SaveDataManager& SaveDataManager::getInstance() {
@@ -154,7 +157,8 @@ void SaveDataManager::setOfflineVideoStorage(bool value) {
     store(SettingsType::OFFLINE_VIDEO, value);
 }
 int SaveDataManager::MobileVideoPlaybackMode() {
-    return entry(SettingsType::MOBILE_VIDEO_PLAYBACK_MODE).asInt();
+    const int stored = entry(SettingsType::MOBILE_VIDEO_PLAYBACK_MODE).asInt();
+    return withinOrDefault(stored, kPlaybackModes, 0, "playback mode", playbackModeWarned_);
 }
 void SaveDataManager::setMobileVideoPlaybackMode(int value) {
     store(SettingsType::MOBILE_VIDEO_PLAYBACK_MODE, value);
@@ -171,7 +175,9 @@ Resolution SaveDataManager::getActualCurrentResolution() {
 }
 
 int SaveDataManager::QualityLevel() {
-    return entry(SettingsType::QUALITY).asInt();
+    const int stored = entry(SettingsType::QUALITY).asInt();
+    const int count = static_cast<int>(qualityLevelNames().size());
+    return withinOrDefault(stored, count, defaultQualityLevel(), "quality level", qualityWarned_);
 }
 void SaveDataManager::setQualityLevel(int value) {
     const int count = static_cast<int>(qualityLevelNames().size());
@@ -182,12 +188,23 @@ void SaveDataManager::setQualityLevel(int value) {
     store(SettingsType::QUALITY, value);
 }
 std::string SaveDataManager::QualityLevelName() {
-    const auto names = qualityLevelNames();
-    const int level = QualityLevel();
-    if (level < 0 || level >= static_cast<int>(names.size())) {
-        throw engine::ArgumentOutOfRangeError("QualityLevel");
+    return qualityLevelNames()[static_cast<std::size_t>(QualityLevel())];
+}
+
+// A file written by another build may hold a choice this one does not offer; the settings
+// screen and the start-up index their lists with it, so it reads as the default instead.
+int SaveDataManager::withinOrDefault(int stored, int count, int fallback, const char* what,
+                                     bool& warned) {
+    if (stored >= 0 && stored < count) {
+        return stored;
     }
-    return names[static_cast<std::size_t>(level)];
+    if (!warned) {
+        warned = true;
+        engine::Console::warning("The stored " + std::string(what) + " " + std::to_string(stored) +
+                                 " is not one of the " + std::to_string(count) +
+                                 " offered; the default " + std::to_string(fallback) + " is used.");
+    }
+    return fallback;
 }
 
 bool SaveDataManager::hasCustomValue(const std::string& name) {

@@ -64,10 +64,13 @@ private:
     template <class T>
     void store(SettingsType type, T value);
     void storeVolume(SettingsType type, float value, const char* layer);
+    static int withinOrDefault(int stored, int count, int fallback, const char* what, bool& warned);
 
     static std::unique_ptr<SaveDataManager> instance;
     std::unique_ptr<SaveFile> saveFile_;
     bool _isFullScreen = true;
+    bool qualityWarned_ = false;
+    bool playbackModeWarned_ = false;
 };
 
 }  // namespace VeskUtils::Data

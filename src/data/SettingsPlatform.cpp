@@ -32,6 +32,10 @@ int currentQualityLevel() {
     return engine::QualitySettings::currentLevel();
 }
 
+int defaultQualityLevel() {
+    return engine::QualitySettings::defaultLevel();
+}
+
 std::vector<std::string> qualityLevelNames() {
     return engine::QualitySettings::names();
 }

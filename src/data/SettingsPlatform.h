@@ -19,6 +19,7 @@ SettingsFileName settingsFileName();
 void setSettingsFileName(std::optional<SettingsFileName> names);
 Common::Resolution currentScreenResolution();
 int currentQualityLevel();
+int defaultQualityLevel();
 std::vector<std::string> qualityLevelNames();
 void setSoundLayerVolume(const char* layerName, float volume);
 

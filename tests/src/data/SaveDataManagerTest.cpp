@@ -154,3 +154,41 @@ TEST_F(SaveDataManagerTest, ResolutionIsKeptAsWidthByHeight) {
 
 }  // namespace
 }  // namespace VeskUtils::Data::test
+
+namespace VeskUtils::Data::test {
+namespace {
+
+TEST_F(SaveDataManagerTest, AStoredChoiceThisBuildDoesNotOfferReadsAsTheDefaultWarningOnce) {
+    const struct {
+        const char* stored;
+        int (SaveDataManager::*read)();
+        int expected;
+        const char* warning;
+    } cases[] = {
+        {R"({"VERSION":"10", "QUALITY":"99"})", &SaveDataManager::QualityLevel,
+         engine::QualitySettings::defaultLevel(),
+         "The stored quality level 99 is not one of the 6 offered; the default 3 is used."},
+        {R"({"VERSION":"10", "QUALITY":"-1"})", &SaveDataManager::QualityLevel,
+         engine::QualitySettings::defaultLevel(), "The stored quality level -1"},
+        {R"({"VERSION":"10", "MOBILE_VIDEO_PLAYBACK_MODE":"7"})",
+         &SaveDataManager::MobileVideoPlaybackMode, 0,
+         "The stored playback mode 7 is not one of the 2 offered; the default 0 is used."},
+    };
+    for (const auto& c : cases) {
+        SaveDataManagerTestAccess::forget();
+        console_.clear();
+        storeFile(c.stored);
+        SaveDataManager& settings = SaveDataManager::getInstance();
+        EXPECT_EQ((settings.*c.read)(), c.expected) << c.stored;
+        EXPECT_EQ((settings.*c.read)(), c.expected) << c.stored;
+        EXPECT_EQ(console_.count(c.warning), 1u) << c.stored;
+        EXPECT_EQ(console_.count("The stored"), 1u) << c.stored;
+    }
+    SaveDataManagerTestAccess::forget();
+    storeFile(R"({"VERSION":"10", "QUALITY":"99"})");
+    EXPECT_EQ(SaveDataManager::getInstance().QualityLevelName(),
+              engine::QualitySettings::names()[3]);
+}
+
+}  // namespace
+}  // namespace VeskUtils::Data::test

@@ -107,7 +107,8 @@ protected:
         engine::Preferences::reload();
         SaveDataManager& settings = SaveDataManager::getInstance();
         EXPECT_FALSE(settings.saveFile().IsNewSaveFile());
-        const int value = settings.MobileVideoPlaybackMode();
+        // The stored number itself: the counter runs past the modes the setting offers.
+        const int value = settings.saveFile()["MOBILE_VIDEO_PLAYBACK_MODE"].asInt();
         SaveDataManagerTestAccess::forget();
         return value;
     }
