@@ -13,11 +13,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/video/VideoPlayer.h"
 #include "src/data/ISettings.h"
+#include "src/data/MobileVideoPlaybackMode.h"
 #include "src/input/MouseEventType.h"
 #include "src/navigation/MovieConfig.h"
 #include "src/navigation/NavigationEventParams.h"
 #include "src/navigation/SceneInitMonitor.h"
-#include "src/players/MobileVideoPlaybackMode.h"
 #include "src/players/VideoPlayerNavigator.h"
 
 namespace VeskUtils::Video {

@@ -5,6 +5,7 @@
 #include "src/ui/InterfaceButton.h"
 #include "src/ui/MessageBox.h"
 #include "src/ui/ObjectSequence.h"
+#include "src/ui/SettingsCanvas.h"
 #include "src/ui/TextLinkHandler.h"
 #include "src/ui/TextOptionsUI.h"
 
@@ -18,6 +19,7 @@ void registerUiComponents() {
     registry.add<MessageBox>("MessageBox");
     registry.add<TextOptionsUI>("TextOptionsUI");
     registry.add<TextLinkHandler>("TextLinkHandler");
+    registry.add<SettingsCanvas>("SettingsCanvas");
 }
 
 }  // namespace VeskUtils::Interface::UI

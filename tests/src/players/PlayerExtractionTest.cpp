@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "src/data/MobileVideoPlaybackMode.h"
 #include "src/navigation/MovieConfig.h"
-#include "src/players/MobileVideoPlaybackMode.h"
 #include "tests/src/players/PlayerFixture.h"
 
 namespace VeskUtils::Video::test {
