@@ -4,6 +4,7 @@
 #include "src/ui/CaptionDisplay.h"
 #include "src/ui/InterfaceButton.h"
 #include "src/ui/MessageBox.h"
+#include "src/ui/NameSayer.h"
 #include "src/ui/ObjectSequence.h"
 #include "src/ui/SettingsCanvas.h"
 #include "src/ui/TextLinkHandler.h"
@@ -15,6 +16,7 @@ void registerUiComponents() {
     auto& registry = engine::ComponentRegistry::instance();
     registry.add<CaptionDisplay>("CaptionDisplay");
     registry.add<InterfaceButton>("InterfaceButton");
+    registry.add<NameSayer>("NameSayer");
     registry.add<Visual::ObjectSequence>("ObjectSequence");
     registry.add<MessageBox>("MessageBox");
     registry.add<TextOptionsUI>("TextOptionsUI");
