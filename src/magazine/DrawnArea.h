@@ -30,6 +30,11 @@ public:
     void setMetadata(std::string metadata);
     const engine::Rect& AreaRect() const noexcept { return _areaRect; }
     void setAreaRect(engine::Rect rect) noexcept { _areaRect = rect; }
+    // The canvas the metadata field is on, and the field; both also scene data.
+    void setCanvas(engine::Ref<engine::Canvas> canvas, engine::Ref<engine::InputField> field) {
+        _canvas = std::move(canvas);
+        _metadataInputField = std::move(field);
+    }
 
     void handleRemove(engine::Ref<engine::SceneObject> target,
                       VeskUtils::Events::MouseEventType type);

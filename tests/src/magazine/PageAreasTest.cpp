@@ -12,7 +12,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Json.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "src/magazine/AreaJsonSerializer.h"
 #include "src/magazine/DefaultAreaManager.h"
 #include "src/magazine/DrawnArea.h"
@@ -114,6 +118,30 @@ TEST(AreaMetadataTest, TheBookGeneratorNamesAreasByPageAndIndex) {
     EXPECT_EQ(generator.Generate(left, 12, 1), "12_2");
 }
 
+// The field over a drawn area lands on the area's centre on a canvas of any size.
+TEST(DrawnAreaTest, TheMetadataFieldSitsOverTheAreaThroughItsCanvas) {
+    engine::HeadlessDriver driver;
+    auto& camera = engine::SceneObject::create("Main Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition({0, 0, -10});
+    camera.addComponent<engine::Camera>();
+    auto& ui = engine::SceneObject::create("UI");
+    auto& canvas = ui.addComponent<engine::Canvas>();
+    canvas.setReferenceResolution({1280, 720});
+    auto& field = ui.createChild("Field");
+    auto& rect = field.addComponent<engine::RectTransform>();
+    auto& input = field.addComponent<engine::InputField>();
+    auto& drawn = engine::SceneObject::create("Drawn").addComponent<Internal::DrawnArea>();
+    drawn.setAreaRect({1, -2, 2, 2});
+    drawn.setCanvas(&canvas, &input);
+    driver.step();
+    // The centre (2, -1) is 2 and -1 units off the middle of a view 10 units tall: 72 canvas
+    // units each on a canvas 720 high.
+    EXPECT_NEAR(rect.anchoredPosition().x, 144, 0.5);
+    EXPECT_NEAR(rect.anchoredPosition().y, -72, 0.5);
+    EXPECT_EQ(drawn.Metadata(), "");
+}
+
 // The authoring aid writes the same file the product's spread [2, 3] carries.
 TEST(AreaMetadataTest, DrawnAreasSerialiseToTheMetadataFileTheReaderReads) {
     vesk::test::ConsoleCapture console;
@@ -195,6 +223,25 @@ TEST_F(DefaultAreaManagerTest, ASpreadWithoutAFileTakesTheOldAreasAway) {
     EXPECT_TRUE(manager->PageAreas().empty());
     EXPECT_EQ(driver.runtime().scenes().activeScene().find("ClickableArea_12_1"), nullptr);
     EXPECT_TRUE(console.contains("[DefaultAreaManager]Areas/Page16.json not exits!"));
+}
+
+// tests/data/magazine/content/Resources/Broken: one broken area and one sound one per file.
+TEST_F(DefaultAreaManagerTest, EachBrokenAreaOfACorpusIsSkippedWithItsWarning) {
+    manager->JsonPath = "Broken";
+    const std::vector<std::string> warnings = {
+        "no usable Rect", "no usable Metadata", "no usable Rect",     "no usable Rect",
+        "no usable Rect", "no usable Rect",     "no usable Metadata", "no usable Metadata"};
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        console.clear();
+        const int page = static_cast<int>(2 * i);
+        const auto metadata = manager->LoadPageMetadata(page);
+        ASSERT_TRUE(metadata) << page;
+        EXPECT_EQ(manager->CreatePageAreas(*metadata).size(), 1u) << page;
+        EXPECT_EQ(console.messages(engine::LogType::Warning),
+                  std::vector<std::string>{"Broken/Page" + std::to_string(page) +
+                                           ": Area 0 skipped: " + warnings[i]});
+        EXPECT_EQ(names(), std::vector<std::string>{"ClickableArea_9_9"});
+    }
 }
 
 TEST_F(DefaultAreaManagerTest, AFileThatIsNoMetadataIsAnError) {
