@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/Random.h"
+#include "engine/input/KeyCode.h"
 #include "engine/scene/Json.h"
 #include "src/config/GameSettings.h"
+#include "src/gametoolkit/DificultyLevel.h"
+#include "src/navigation/ActionList.h"
+#include "src/navigation/MovieConfig.h"
 #include "src/navigation/Navigator.h"
 #include "src/sound/AudibleSound.h"
 #include "src/sound/SoundManager.h"
+#include "src/ui/CaptionDisplay.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/ContentOverlay.h"
 #include "tests/support/game/DemoGame.h"
@@ -30,9 +36,11 @@ struct DemoContent {
         const std::string tone = sourceFile("tests/data/audio/tone_1250ms_8k_mono_s16.wav");
         overlay.write("Resources/Sounds/Intros/c9i1.wav", tone);
         overlay.write("Resources/Sounds/Outros/c9o1.wav", tone);
+        overlay.write("Resources/Sounds/Outros/c9o1.vtt",
+                      "WEBVTT\n\n00:00.000 --> 00:01.200\nBravo, ai c\u00e2\u0219tigat!\n");
         overlay.write("prefabs/DemoSparkle.json", vesk::test::demoEffect(0.4f).dump());
         overlay.write("prefabs/DemoCelebration.json", vesk::test::demoEffect(1.0f).dump());
-        engine::Json game = engine::Json::array({camera()});
+        engine::Json game = engine::Json::array({camera(), closeButton()});
         for (auto& object : vesk::test::demoGameObjects()) {
             game.push_back(object);
         }
@@ -46,6 +54,14 @@ struct DemoContent {
                 {"tag", "MainCamera"},
                 {"transform", {{"position", {0, 0, -10}}}},
                 {"components", {{{"type", "Camera"}}, {{"type", "VESKCam"}}}}};
+    }
+    static engine::Json closeButton() {
+        return {{"name", "Close"},
+                {"transform", {{"position", {-8, 4.1, 0}}}},
+                {"components",
+                 {{{"type", "SpriteRenderer"}, {"sprite", "Sprites/Capitol/back"}},
+                  {{"type", "CircleCollider2D"}, {"radius", 0.68}},
+                  {{"type", "GameCloseButton"}}}}};
     }
     static engine::Json customMenu() {
         const auto look = [](const char* name) {
@@ -96,7 +112,46 @@ protected:
     GameLifeRoad() : RoadTest(overlay.path()) { vesk::test::DemoGame::registerType(); }
 
     // Until the loading screen has gone and the scene takes taps.
-    void settle() { ASSERT_TRUE(runUntil([&] { return !loadingScreen() && pointerCapture(); })); }
+    void settle() {
+        ASSERT_TRUE(runUntil([&] { return !loadingScreen() && pointerCapture(); }));
+    }
+
+    // The second chapter with the demo game in it: a lesson, the game's difficulty, the game
+    // itself, then another lesson.
+    static void useDemoChapter() {
+        using InterfacePlayList::ActionSubType;
+        using InterfacePlayList::ActionType;
+        InterfacePlayList::ActionList::chapters.at(1)->actions = {
+            {ActionType::MOVIE, "cap2part1", ActionSubType::PART},
+            {ActionType::GAME, "cap9game1", ActionSubType::GAME_DIFICULTY},
+            {ActionType::GAME, "cap9game1", ActionSubType::NONE},
+            {ActionType::MOVIE, "cap1part2", ActionSubType::PART}};
+    }
+    // From the chapter map's game through the difficulty choice into the game.
+    void playTheMapsGame(std::uint64_t seed) {
+        tap("Capitol2/game1");
+        tap("Play");
+        ASSERT_TRUE(reaches("DifficultySelector"));
+        settle();
+        engine::Random::initState(seed);
+        tap("Medie");
+        tap("Mare");
+        EXPECT_EQ(DificultyLevel::SelectedDifficulty, 0);
+        ASSERT_TRUE(reaches("cap9game1"));
+        settle();
+    }
+    UI::CaptionDisplay* captions() const {
+        for (const auto& root : driver_->runtime().scenes().persistentScene().rootObjects()) {
+            if (auto* display = root->getComponent<UI::CaptionDisplay>()) {
+                return display;
+            }
+        }
+        return nullptr;
+    }
+    int count(const std::string& line) const {
+        const auto log = driver_->log();
+        return static_cast<int>(std::count(log.begin(), log.end(), line));
+    }
 
     std::vector<std::string> voice() const {
         std::vector<std::string> names;
@@ -136,6 +191,64 @@ TEST_F(GameLifeRoad, TheCustomMenuLeadsThroughTheIntroAndTheGameToTheOutroAndBac
     probes_.open();
     ASSERT_TRUE(reaches("Interface"));
     EXPECT_TRUE(inOrder({"Log: Good click!", "Log: END GAME GOOD!"}));
+}
+
+TEST_F(GameLifeRoad, AChaptersGameThroughItsDifficultyToTheOutroAndOnWithTheChapter) {
+    reachMainMenu();
+    useDemoChapter();
+    probes_.open();
+    tap("cap2");
+    ASSERT_TRUE(reaches("Interface_Capitol"));
+    settle();
+    playTheMapsGame(3);
+    picture("difficulty");
+
+    // A wrong card first: heard, not counted.
+    auto& scene = driver_->runtime().scenes().activeScene();
+    ASSERT_TRUE(runUntil([&] { return vesk::test::pickDemoCard(scene) != nullptr; }));
+    const std::string wrong =
+        vesk::test::pickDemoCard(scene)->name() == "Card0" ? "Card1" : "Card0";
+    tap(wrong);
+    EXPECT_EQ(count("Log: Bad click!"), 1);
+    vesk::test::GamePlayer player(*driver_);
+    ASSERT_TRUE(player.playToEnd(vesk::test::pickDemoCard));
+    EXPECT_EQ(count("Log: Good click!"), 4);
+
+    ASSERT_TRUE(reaches("Outro"));
+    settle();
+    EXPECT_EQ(voice(), std::vector<std::string>{"c9o1"});
+    ASSERT_NE(captions(), nullptr);
+    EXPECT_EQ(captions()->shownText(), "Bravo, ai c\u00e2\u0219tigat!");
+    picture("outro-caption");
+
+    // Replay, then Escape three times: the game is left once, for the map, on the game.
+    tap("Replay");
+    ASSERT_TRUE(reaches("cap9game1"));
+    settle();
+    takeTimeline();
+    for (int press = 0; press < 3; ++press) {
+        driver_->input().next().tapKey(engine::KeyCode::Escape);
+        step();
+    }
+    ASSERT_TRUE(reaches("Interface_Capitol"));
+    settle();
+    const auto timeline = takeTimeline();
+    EXPECT_EQ(std::count(timeline.begin(), timeline.end(), "complete CAPITOL "), 1);
+    EXPECT_EQ(InterfacePlayList::ActionList::currentChapter()->currentIndex, 1);
+
+    // Won this time, and the chapter goes on with its next lesson.
+    tap("Play");
+    ASSERT_TRUE(reaches("DifficultySelector"));
+    settle();
+    tap("Medie");
+    ASSERT_TRUE(reaches("cap9game1"));
+    settle();
+    ASSERT_TRUE(player.playToEnd(vesk::test::pickDemoCard));
+    ASSERT_TRUE(reaches("Outro"));
+    settle();
+    tap("Continue");
+    EXPECT_EQ(Video::MovieConfig::Peek()->targetMovie, "cap1part2.mp4");
+    ASSERT_TRUE(reaches("VideoPlayer"));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ protected:
         VeskUtils::Events::registerInputComponents();
         GameUtil::registerGameToolkitComponents();
         registerMenuComponents();
-        for (const char* scene : {"Interface", "cap1game2", "Next"}) {
+        for (const char* scene : {"Interface", "cap1game2", "cap7game2", "Next"}) {
             writeSceneWith(scene);
         }
         writeSceneWith("Outro", {button("Continue", -3),
@@ -103,11 +103,13 @@ TEST_F(GameEndsTest, TheOutroContinuesTheChapterItsGameBelongsTo) {
 }
 
 TEST_F(GameEndsTest, ReplayPlaysTheGameAgainOnce) {
+    // A game without an ending narration: the outro still works through its buttons.
+    GameSettings::Game = "cap7game2";
     driver().loadScene("Outro");
     driver().step();
     tap("Replay");
     tap("Continue");
-    EXPECT_EQ(sceneAfterLoads(), "cap1game2");
+    EXPECT_EQ(sceneAfterLoads(), "cap7game2");
     EXPECT_TRUE(driver().logContains("Failed to load audio clip from Resources."));
 }
 
