@@ -9,7 +9,6 @@
 
 namespace VeskUtils::Interface::VirtualRevista::Assets {
 
-using Areas::ClickablePageArea;
 using Common::Logging::VESKLogger;
 
 void AreaLoader::describe(engine::Fields<AreaLoader>& fields) {
