@@ -38,8 +38,6 @@ struct DemoContent {
         overlay.write("Resources/Sounds/Outros/c9o1.wav", tone);
         overlay.write("Resources/Sounds/Outros/c9o1.vtt",
                       "WEBVTT\n\n00:00.000 --> 00:01.200\nBravo, ai c\u00e2\u0219tigat!\n");
-        overlay.write("prefabs/DemoSparkle.json", vesk::test::demoEffect(0.4f).dump());
-        overlay.write("prefabs/DemoCelebration.json", vesk::test::demoEffect(1.0f).dump());
         engine::Json game = engine::Json::array({camera(), closeButton()});
         for (auto& object : vesk::test::demoGameObjects()) {
             game.push_back(object);

@@ -23,8 +23,6 @@ protected:
         Events::registerInputComponents();
         registerGameToolkitComponents();
         vesk::test::DemoGame::registerType();
-        writeTemplate("DemoSparkle", vesk::test::demoEffect(0.4f));
-        writeTemplate("DemoCelebration", vesk::test::demoEffect(1.0f));
         writeSceneWith("cap9game1", vesk::test::demoGameObjects());
         writeSceneWith("Outro");
     }
@@ -55,14 +53,14 @@ TEST_F(QuestionGameTest, AGoodAnswerCountsWhenItsEffectIsDoneAndALevelChangesUnd
         engine::ScriptPoint::world(vesk::test::pickDemoCard(scene)->transform().position()));
     driver().step(2);
     EXPECT_FALSE(game().canClick);
-    EXPECT_EQ(game().goodAnswers(), 0);
     driver().runFor(0.5);
-    EXPECT_EQ(game().goodAnswers(), 1);
+    EXPECT_EQ(game().goodAnswers(), 0);
+    ASSERT_TRUE(driver().runUntil([&] { return game().goodAnswers() == 1; }, 600));
     ASSERT_TRUE(driver().runUntil([&] { return game().canClick; }, 600));
     driver().input().next().click(
         engine::ScriptPoint::world(vesk::test::pickDemoCard(scene)->transform().position()));
     driver().step(2);
-    driver().runFor(0.5);
+    ASSERT_TRUE(driver().runUntil([&] { return game().level() == 1; }, 600));
     // The second level is laid out while the fade covers the screen, and taken once it clears.
     EXPECT_EQ(game().level(), 1);
     EXPECT_FALSE(game().canClick);

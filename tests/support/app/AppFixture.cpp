@@ -165,9 +165,6 @@ void AppTest::writeResource(const std::string& file, const std::string& text) {
     writeText(ownFolder("Resources") / file, text);
 }
 
-void AppTest::writeTemplate(const std::string& name, const engine::Json& tree) {
-    writeText(ownFolder("prefabs") / (name + ".json"), tree.dump(2));
-}
 
 std::string AppTest::activeScene() const {
     return driver_->runtime().scenes().activeScene().name();

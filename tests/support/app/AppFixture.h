@@ -26,8 +26,6 @@ protected:
     // A scene with a main camera and the given further objects.
     void writeSceneWith(const std::string& name, engine::Json objects = engine::Json::array());
     void writeResource(const std::string& file, const std::string& text);
-    // content/prefabs/<name>.json.
-    void writeTemplate(const std::string& name, const engine::Json& tree);
     // The scene "Monitored": a camera and an object "Monitor" with a scene initialisation monitor.
     void writeMonitoredScene(float fixedDelay, float timeout);
 

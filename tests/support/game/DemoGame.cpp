@@ -93,18 +93,11 @@ engine::Json demoGameObjects(int levels, int answersPerLevel) {
                         {{{"type", "DemoGame"},
                           {"sample", "Sample"},
                           {"cards", cards},
-                          {"goodEffect", "DemoSparkle"},
-                          {"endEffect", "DemoCelebration"},
+                          {"goodEffect", "GoodAnswerEffect"},
+                          {"endEffect", "CelebrationEffect"},
                           {"levels", levels},
                           {"answersPerLevel", answersPerLevel}}}}});
     return objects;
-}
-
-engine::Json demoEffect(float seconds) {
-    return {{"name", "Effect"},
-            {"components",
-             {{{"type", "ParticleSystem"}, {"duration", seconds}, {"looping", false}},
-              {{"type", "ParticleSystemEvent"}, {"maxLifeTime", seconds}}}}};
 }
 
 engine::SceneObject* pickDemoCard(engine::Scene& scene) {

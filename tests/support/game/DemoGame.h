@@ -32,11 +32,9 @@ private:
     std::vector<float> restHeights_;
 };
 
-// The objects of the demo game's scene (its camera apart), whose effects are the templates
-// "DemoSparkle" and "DemoCelebration" of demoEffect(); `levels` of `answersPerLevel` each.
+// The objects of the demo game's scene (its camera apart), with the product's shared effects;
+// `levels` of `answersPerLevel` each.
 engine::Json demoGameObjects(int levels = 2, int answersPerLevel = 2);
-// An effect that reports done after `seconds`.
-engine::Json demoEffect(float seconds);
 // The card of the sample's colour, once every card has come in.
 engine::SceneObject* pickDemoCard(engine::Scene& scene);
 
