@@ -36,7 +36,8 @@ void ArrowKeyMover::start() {
 }
 
 void ArrowKeyMover::listenTo(const engine::Ref<engine::Collider2D>& arrow,
-                             void (ArrowKeyMover::*handler)(Target, Events::MouseEventType)) {
+                             void (ArrowKeyMover::*handler)(engine::Ref<engine::SceneObject>,
+                                                            Events::MouseEventType)) {
     if (!arrow) {
         return;
     }

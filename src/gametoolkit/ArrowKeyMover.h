@@ -42,14 +42,22 @@ protected:
     void update() override;
 
 private:
-    using Target = engine::Ref<engine::SceneObject>;
-    void onUpArrow(Target /*target*/, Events::MouseEventType type) { hold(goUp, type); }
-    void onDownArrow(Target /*target*/, Events::MouseEventType type) { hold(goDown, type); }
-    void onLeftArrow(Target /*target*/, Events::MouseEventType type) { hold(goLeft, type); }
-    void onRightArrow(Target /*target*/, Events::MouseEventType type) { hold(goRight, type); }
+    void onUpArrow(engine::Ref<engine::SceneObject> /*target*/, Events::MouseEventType type) {
+        hold(goUp, type);
+    }
+    void onDownArrow(engine::Ref<engine::SceneObject> /*target*/, Events::MouseEventType type) {
+        hold(goDown, type);
+    }
+    void onLeftArrow(engine::Ref<engine::SceneObject> /*target*/, Events::MouseEventType type) {
+        hold(goLeft, type);
+    }
+    void onRightArrow(engine::Ref<engine::SceneObject> /*target*/, Events::MouseEventType type) {
+        hold(goRight, type);
+    }
     static void hold(bool& flag, Events::MouseEventType type);
     void listenTo(const engine::Ref<engine::Collider2D>& arrow,
-                  void (ArrowKeyMover::*handler)(Target, Events::MouseEventType));
+                  void (ArrowKeyMover::*handler)(engine::Ref<engine::SceneObject>,
+                                                 Events::MouseEventType));
 
     bool goLeft = false;
     bool goRight = false;

@@ -101,6 +101,7 @@ public:
     Cell getChild(GridPoint poz) const { return Exists(poz) ? grid[poz.x][poz.y] : Cell{}; }
     std::vector<Cell> getChildren(const std::vector<GridPoint>& positions) const {
         std::vector<Cell> children;
+        children.reserve(positions.size());
         for (const GridPoint p : positions) {
             children.push_back(getChild(p));
         }

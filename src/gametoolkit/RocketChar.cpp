@@ -30,8 +30,9 @@ void RocketChar::awake() {
     listenTo(rightArrow, &RocketChar::onRightArrow);
 }
 
-void RocketChar::listenTo(const Target& arrow,
-                          void (RocketChar::*handler)(Target, Events::MouseEventType)) {
+void RocketChar::listenTo(const engine::Ref<engine::SceneObject>& arrow,
+                          void (RocketChar::*handler)(engine::Ref<engine::SceneObject>,
+                                                      Events::MouseEventType)) {
     if (!arrow) {
         return;
     }
@@ -39,11 +40,13 @@ void RocketChar::listenTo(const Target& arrow,
     arrow->getOrAddComponent<Events::MouseEventSystem>().MouseEvent.add(*this, handler);
 }
 
-void RocketChar::onLeftArrow(Target /*target*/, Events::MouseEventType type) {
+void RocketChar::onLeftArrow(engine::Ref<engine::SceneObject> /*target*/,
+                             Events::MouseEventType type) {
     press(goLeft, goRight, type);
 }
 
-void RocketChar::onRightArrow(Target /*target*/, Events::MouseEventType type) {
+void RocketChar::onRightArrow(engine::Ref<engine::SceneObject> /*target*/,
+                              Events::MouseEventType type) {
     press(goRight, goLeft, type);
 }
 

@@ -51,11 +51,12 @@ protected:
     void fixedUpdate() override;
 
 private:
-    using Target = engine::Ref<engine::SceneObject>;
-    void onLeftArrow(Target target, Events::MouseEventType type);
-    void onRightArrow(Target target, Events::MouseEventType type);
+    void onLeftArrow(engine::Ref<engine::SceneObject> target, Events::MouseEventType type);
+    void onRightArrow(engine::Ref<engine::SceneObject> target, Events::MouseEventType type);
     static void press(bool& pressed, bool& other, Events::MouseEventType type);
-    void listenTo(const Target& arrow, void (RocketChar::*handler)(Target, Events::MouseEventType));
+    void listenTo(const engine::Ref<engine::SceneObject>& arrow,
+                  void (RocketChar::*handler)(engine::Ref<engine::SceneObject>,
+                                              Events::MouseEventType));
     void slide(float direction);
 
     engine::Ref<engine::Rigidbody2D> body;
