@@ -8,6 +8,7 @@
 #include "src/gametoolkit/GridConstrucor.h"
 #include "src/gametoolkit/GridPoint.h"
 #include "src/gametoolkit/GridRep.h"
+#include "tests/src/gametoolkit/SequenceFixture.h"
 #include "tests/src/gametoolkit/ToolkitSampleFixture.h"
 
 namespace VeskUtils::GameUtil::test {
@@ -82,6 +83,21 @@ TEST_F(GridTest, NegativeCountsAreRefused) {
         EXPECT_EQ(board.getComponent<GridRep>(), nullptr);
         EXPECT_EQ(console.count("A grid cannot have a negative size."), 1u);
     }
+}
+
+class GivenGridTest : public Visual::test::SequenceFixture {};
+
+// A table set in the editor is the board; the scene's hierarchy is not read then.
+TEST_F(GivenGridTest, AGridSetInTheSceneFileIsUsedAsGiven) {
+    driver.loadScene("GivenGrid");
+    driver.step();
+    auto& scene = driver.runtime().scenes().activeScene();
+    const GridRep& grid = *scene.find("Board")->getComponent<GridRep>();
+    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.getChild({0, 1}).get(), scene.find("Pieces/B"));
+    EXPECT_EQ(grid.getChild({1, 0}).get(), scene.find("Pieces/C"));
+    EXPECT_FALSE(grid.Exists(GridPoint{1, 1}));
+    EXPECT_EQ(grid.getPositionOfDirectChild(*scene.find("Pieces/C")), (GridPoint{1, 0}));
 }
 
 }  // namespace
