@@ -4,7 +4,8 @@
 
 namespace VeskUtils::Interface::UI {
 
-// Leaving the application for a web or mail address, in the system's browser or mail program.
+// Leaving the application for a web or mail address, in the system's browser or mail program,
+// once a grown-up has passed the parental gate.
 class ExternalLink {
 public:
     static void Open(const std::string& url);

@@ -6,6 +6,7 @@
 #include "src/ui/MessageBox.h"
 #include "src/ui/NameSayer.h"
 #include "src/ui/ObjectSequence.h"
+#include "src/ui/ParentalGate.h"
 #include "src/ui/SettingsCanvas.h"
 #include "src/ui/TextLinkHandler.h"
 #include "src/ui/TextOptionsUI.h"
@@ -22,6 +23,7 @@ void registerUiComponents() {
     registry.add<TextOptionsUI>("TextOptionsUI");
     registry.add<TextLinkHandler>("TextLinkHandler");
     registry.add<SettingsCanvas>("SettingsCanvas");
+    registry.add<ParentalGate>("ParentalGate");
 }
 
 }  // namespace VeskUtils::Interface::UI

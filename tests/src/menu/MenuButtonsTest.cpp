@@ -12,6 +12,7 @@
 #include "src/menu/FolderButton.h"
 #include "src/menu/SiteButton.h"
 #include "src/navigation/ActionList.h"
+#include "src/ui/ParentalGate.h"
 #include "tests/src/menu/MenuFixture.h"
 
 namespace VeskUtils::Interface::test {
@@ -136,11 +137,13 @@ TEST_F(MenuButtonsTest, TheFolderButtonHidesItselfAndNamesTheFolderBesideTheData
               engine::Paths::persistentData().parent_path() / "Resurse");
 }
 
-// The opener cannot start here, so each attempt leaves its warning and nothing opens.
+// The opener cannot start here, so each attempt leaves its warning and nothing opens. The
+// parental gate in front of the links is switched off: it has tests of its own.
 class LinkButtonTest : public MenuButtonsTest {
 protected:
     LinkButtonTest() : saved_(engine::UrlOpener::program()) {
         engine::UrlOpener::setProgram((data_ / "no-opener").string());
+        UI::ParentalGate::SetEnabled(false);
     }
     ~LinkButtonTest() override { engine::UrlOpener::setProgram(saved_); }
     std::size_t attempts() const { return console_.count("to open an address"); }

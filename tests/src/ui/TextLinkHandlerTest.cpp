@@ -5,6 +5,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Canvas.h"
 #include "src/common/ProductSettings.h"
+#include "src/ui/ParentalGate.h"
 #include "src/ui/TextLinkHandler.h"
 #include "tests/src/ui/UiSceneFixture.h"
 
@@ -18,6 +19,7 @@ protected:
     TextLinkHandlerTest() {
         canvas.addComponent<engine::Canvas>();
         engine::UrlOpener::setProgram("true");
+        ParentalGate::SetEnabled(true);
     }
     ~TextLinkHandlerTest() override { engine::UrlOpener::setProgram("xdg-open"); }
 
@@ -46,11 +48,20 @@ TEST_F(TextLinkHandlerTest, ASupportLinkOpensTheSupportPage) {
     EXPECT_EQ(help.getComponent<TextLinkHandler>()->URL,
               VeskUtils::ProductSettings::get().webSite + "/index.php?page=support#1");
     tapText(help);
+    // A page outside the application waits for a grown-up.
+    EXPECT_TRUE(ParentalGate::IsShown());
+    EXPECT_FALSE(console.contains("Opening"));
+    auto& gate =
+        *driver.runtime().scenes().activeScene().find("ParentalGate")->getComponent<ParentalGate>();
+    gate.Cancel();
+    ParentalGate::SetEnabled(false);
+    tapText(help);
     EXPECT_TRUE(console.contains("Opening " + VeskUtils::ProductSettings::get().webSite +
                                  "/index.php?page=support#1"));
 }
 
 TEST_F(TextLinkHandlerTest, OtherLinksAndPlainTextOpenNothing) {
+    ParentalGate::SetEnabled(false);
     for (const char* text : {R"(<link="MAIL">Scrie-ne</link>)", "Ajutor"}) {
         engine::SceneObject& help = linkText(text);
         tapText(help);
