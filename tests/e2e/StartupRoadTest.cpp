@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
 #include "src/config/ProductConfig.h"
 #include "src/navigation/MovieConfig.h"
 #include "src/navigation/Navigator.h"
@@ -27,9 +28,9 @@ TEST_F(StartupRoadTest, FromTheStartUpSceneBehindTheLoadingScreenThroughTheLogoT
     // The services report, one frame later the rest of the start-up runs.
     ASSERT_TRUE(runUntil([&] { return loadingScreen() != nullptr; }, 10));
     const double askedAt = engine::Time::time();
-    EXPECT_TRUE(inOrder({"VERSION:1.0.0.0", "Services initialization result: True",
-                         "Loading screen template set.", "Client has right version.",
-                         "Loading:VideoPlayer"}));
+    EXPECT_TRUE(inOrder({"VERSION:" + engine::Application::version(),
+                         "Services initialization result: True", "Loading screen template set.",
+                         "Client has right version.", "Loading:VideoPlayer"}));
     EXPECT_EQ(Net::ConnectivityChecker::Status(), Net::ConnectivityStatus::CHECKING);
     ASSERT_TRUE(Video::MovieConfig::Exists());
     EXPECT_EQ(Video::MovieConfig::Peek()->targetMovie, "logo.mp4");

@@ -1,8 +1,15 @@
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Json.h"
+#include "engine/scene/Template.h"
 #include "src/config/ProductConfig.h"
 #include "src/data/SaveDataManager.h"
 #include "src/data/SettingsFactory.h"
@@ -145,6 +152,26 @@ TEST_F(ProductConfigTest, ItLogsTheVersionAndSurvivesSceneLoads) {
     EXPECT_EQ(&ProductConfig::getInstance()->sceneObject().scene(),
               &driver().runtime().scenes().persistentScene());
     EXPECT_EQ(ProductConfig::getInstance()->PRODUCT_NAME, "Povești");
+}
+
+// The start-up logs the product's version; it must be the one the package and the menu show.
+TEST_F(ProductConfigTest, TheProductsVersionIsTheApplications) {
+    const char* source = std::getenv("VESK_SOURCE_DIR");
+    const auto startup = engine::readJsonFile(std::filesystem::path(source ? source : ".") /
+                                              "content" / "scenes" / "Startup.json");
+    std::vector<std::string> versions;
+    const std::function<void(const engine::Json&)> search = [&](const engine::Json& node) {
+        if (node.is_object() && node.value("type", "") == "ProductConfig") {
+            versions.push_back(node.at("VERSION_STRING").get<std::string>());
+        }
+        if (node.is_structured()) {
+            for (const auto& child : node) {
+                search(child);
+            }
+        }
+    };
+    search(startup);
+    EXPECT_EQ(versions, std::vector<std::string>{engine::Application::version()});
 }
 
 TEST_F(ProductConfigTest, TheSettingsFileTakesItsNameFromTheConfiguration) {
