@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "tests/support/game/GamePlayer.h"
+#include "tests/support/game/ProductGameTest.h"
+
+namespace VeskUtils::Games::test {
+namespace {
+
+using vesk::test::GamePlayer;
+
+constexpr int kSlots = 3;
+// The visible part of the world is about 8.9 units either side of the middle.
+constexpr float kScreenEdge = 8.9f;
+
+std::string shown(const engine::SceneObject& sequenceHolder) {
+    for (const auto& child : sequenceHolder.children()) {
+        if (child->activeSelf()) {
+            return child->name();
+        }
+    }
+    return "";
+}
+
+bool onScreen(const engine::SceneObject& slot) {
+    return slot.activeInHierarchy() && std::abs(slot.transform().position().x) < kScreenEdge &&
+           !engine::Tweens::isTweening(slot);
+}
+
+// The slot whose tools are the worker's: the worker's clothes and the group of tools on a card
+// carry the same occupation.
+engine::SceneObject* pickTools(engine::Scene& scene) {
+    const auto* workerObject = scene.find("Worker");
+    if (!workerObject) {
+        return nullptr;
+    }
+    const std::string worker = shown(*workerObject);
+    for (int i = 0; i < kSlots; ++i) {
+        auto* slot = scene.find("Slot" + std::to_string(i));
+        if (onScreen(*slot) && shown(*slot) == worker) {
+            return slot;
+        }
+    }
+    return nullptr;
+}
+
+class MatchObjectWithWorkerTest : public vesk::test::ProductGameTest {
+protected:
+    MatchObjectWithWorkerTest() : ProductGameTest("cap1game1") {}
+    engine::SceneObject& slot(int i) const { return *findObject("Slot" + std::to_string(i)); }
+};
+
+TEST_F(MatchObjectWithWorkerTest, ThePlayerMatchesEveryWorkerOnceWhateverTheLayout) {
+    for (const std::uint64_t seed : GamePlayer::seeds({3, 11, 2024})) {
+        SCOPED_TRACE(seed);
+        const int before = count("Log: Good click!");
+        std::set<std::string> workers;
+        GamePlayer player(driver());
+        ASSERT_TRUE(player.win("cap1game1", seed, [&](engine::Scene& scene) {
+            auto* target = pickTools(scene);
+            if (target) {
+                workers.insert(shown(*scene.find("Worker")));
+                std::set<std::string> occupations;
+                for (int i = 0; i < kSlots; ++i) {
+                    occupations.insert(shown(*scene.find("Slot" + std::to_string(i))));
+                }
+                EXPECT_EQ(occupations.size(), static_cast<std::size_t>(kSlots));
+            }
+            return target;
+        }));
+        EXPECT_EQ(player.taps(), 6);
+        EXPECT_EQ(workers.size(), 6u);
+        EXPECT_EQ(count("Log: Good click!") - before, 6);
+    }
+}
+
+TEST_F(MatchObjectWithWorkerTest, AWrongToolSoundsBadAndStaysAwayUntilTheNextWorker) {
+    startGame();
+    auto& scene = driver().runtime().scenes().activeScene();
+    const auto* good = pickTools(scene);
+    ASSERT_NE(good, nullptr);
+    const int wrong = good == &slot(0) ? 1 : 0;
+    tap(slot(wrong));
+    EXPECT_EQ(count("Log: Bad click!"), 1);
+    EXPECT_TRUE(playing("bad"));
+    EXPECT_FALSE(game().canClick);
+    driver().runFor(0.6);
+    EXPECT_TRUE(game().canClick);
+    EXPECT_FLOAT_EQ(slot(wrong).transform().position().x, 12);
+    // The right tools still count, and the next worker brings every card back.
+    tap(*pickTools(scene));
+    EXPECT_EQ(count("Log: Good click!"), 1);
+    ASSERT_TRUE(driver().runUntil([&] { return game().canClick; }, 1200));
+    for (int i = 0; i < kSlots; ++i) {
+        EXPECT_TRUE(onScreen(slot(i))) << i;
+    }
+}
+
+}  // namespace
+}  // namespace VeskUtils::Games::test
