@@ -25,6 +25,7 @@ void QuestionGame::describe(engine::Fields<QuestionGame>& f) {
         .field("endSound", &QuestionGame::endSound)
         .field("goodEffect", &QuestionGame::goodEffect)
         .field("endEffect", &QuestionGame::endEffect)
+        .field("answersPerQuestion", &QuestionGame::answersPerQuestion)
         .field("answersPerLevel", &QuestionGame::answersPerLevel)
         .field("levels", &QuestionGame::levels);
 }
@@ -35,6 +36,8 @@ void QuestionGame::start() {
     good_ = effectSound(*sounds, goodSound);
     bad_ = effectSound(*sounds, badSound);
     end_ = effectSound(*sounds, endSound);
+    // A game may count its levels from its pieces.
+    prepare();
     if (levels > 1) {
         FadeScreen& fade = FadeScreen::CreateFadeScreen(FadeState::INVISIBLE, "foreground9");
         fade.FadeEvent.add([self = engine::Ref<QuestionGame>(this)](FadeScreen&, FadeState state) {
@@ -50,7 +53,6 @@ void QuestionGame::start() {
         });
         fade_ = &fade;
     }
-    prepare();
     layoutLevel(0);
     ask();
 }
@@ -67,11 +69,23 @@ void QuestionGame::questionReady() {
 }
 
 void QuestionGame::goodAnswer(engine::Vector3 at) {
+    acceptAnswer();
+    playGoodSound();
+    countWhenDone(goodEffect, at);
+}
+
+void QuestionGame::acceptAnswer() {
     canClick = false;
     ready_ = false;
     engine::Console::log(goodText);
+}
+
+void QuestionGame::playGoodSound() {
     play(good_);
-    spawnEffect(goodEffect, at, [self = engine::Ref<QuestionGame>(this)] {
+}
+
+void QuestionGame::countWhenDone(const engine::Template& effect, engine::Vector3 at) {
+    spawnEffect(effect, at, [self = engine::Ref<QuestionGame>(this)] {
         if (self) {
             self->counted();
         }
@@ -85,7 +99,9 @@ void QuestionGame::badAnswer() {
 
 void QuestionGame::counted() {
     ++goodAnswers_;
-    if (goodAnswers_ < answersPerLevel * (level_ + 1)) {
+    if (goodAnswers_ % answersPerQuestion != 0) {
+        questionReady();
+    } else if (goodAnswers_ < answersPerLevel * (level_ + 1)) {
         ask();
     } else if (level_ + 1 < levels) {
         nextLevel();

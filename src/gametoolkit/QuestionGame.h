@@ -28,7 +28,9 @@ public:
     engine::AudioClip endSound;
     engine::Template goodEffect;
     engine::Template endEffect;
-    // Good answers that finish a level, and the number of levels.
+    // Good answers that finish a question (clicking goes on between them), a level, and the
+    // number of levels.
+    int answersPerQuestion = 1;
     int answersPerLevel = 3;
     int levels = 1;
     // The console lines of a good and a bad answer.
@@ -42,7 +44,8 @@ public:
 
 protected:
     void start() final;
-    // Once, before the first level: the game's randomizers and start positions.
+    // Once, before the first level: the game's randomizers and start positions (and its number
+    // of levels and answers, when its pieces say them).
     virtual void prepare() {}
     // Before the first question of each level (0 first), while the fade covers the screen.
     virtual void layoutLevel(int /*level*/) {}
@@ -54,6 +57,11 @@ protected:
     // Clicking stops; the good effect plays where the answer is and the answer counts when the
     // effect is done.
     void goodAnswer(engine::Vector3 at);
+    // The same in steps, for a game that shows its own move between them: clicking stops and
+    // the answer is logged; the good sound; an effect after which the answer counts.
+    void acceptAnswer();
+    void playGoodSound();
+    void countWhenDone(const engine::Template& effect, engine::Vector3 at);
     // Clicking stays as it is; the game shows its own reaction.
     void badAnswer();
 
