@@ -12,6 +12,7 @@
 #include "src/input/RegisterInputComponents.h"
 #include "src/magazine/RegisterMagazineComponents.h"
 #include "src/menu/RegisterMenuComponents.h"
+#include "src/minigames/AssambleVehicles/AssambleVehicles.h"
 #include "src/minigames/MatchObjectWithWorker/MatchObjectWithWorker.h"
 #include "src/players/RegisterPlayerComponents.h"
 #include "src/ui/RegisterUiComponents.h"
@@ -34,6 +35,7 @@ void registerComponentTypes() {
     VeskUtils::Interface::registerMagazineComponents();
     VeskUtils::Interface::registerMenuComponents();
     VeskUtils::Games::registerMatchObjectWithWorker();
+    VeskUtils::Games::registerAssambleVehicles();
 }
 
 }  // namespace vesk

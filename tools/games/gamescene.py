@@ -12,12 +12,17 @@ SOUNDS = {"goodSound": "Games/Sounds/good", "badSound": "Games/Sounds/bad",
 EFFECTS = {"goodEffect": "GoodAnswerEffect", "endEffect": "CelebrationEffect"}
 
 
-def svg(path, width, height, body):
-    """Writes Resources/<path>.svg, a picture of width x height pixels (100 pixels a unit)."""
+def write(path, text):
+    """Writes Resources/<path>.svg as it is."""
     file = os.path.join(RESOURCES, path + ".svg")
     os.makedirs(os.path.dirname(file), exist_ok=True)
     with open(file, "w", encoding="utf-8") as out:
-        out.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+        out.write(text)
+
+
+def svg(path, width, height, body):
+    """Writes Resources/<path>.svg, a picture of width x height pixels (100 pixels a unit)."""
+    write(path, f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
                   f'viewBox="0 0 {width} {height}">\n{body.strip()}\n</svg>\n')
 
 
