@@ -13,6 +13,8 @@
 #include "src/navigation/Navigator.h"
 #include "src/net/ConnectivityChecker.h"
 #include "tests/e2e/RoadFixture.h"
+#include "tests/support/game/GamePlayer.h"
+#include "tests/support/minigames/WorkerStrategy.h"
 
 namespace VeskUtils::Interface::test {
 namespace {
@@ -160,8 +162,8 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     EXPECT_TRUE(console_.messages(engine::LogType::Exception).empty());
 }
 
-// The games of the chapters come later: a lesson whose playlist goes on to one finds no scene.
-TEST_F(ChapterRoadTest, ALessonEndedByReturnLeadsToAMissingGameAndTheMainMenuComesInstead) {
+// The lesson ended early goes on to the chapter's game; won, its outro goes on to the next lesson.
+TEST_F(ChapterRoadTest, ALessonEndedByReturnGoesOnToItsGameAndTheOutroOnToTheNextLesson) {
     probes_.open();
     reachMainMenu();
     tap("cap1");
@@ -193,23 +195,18 @@ TEST_F(ChapterRoadTest, ALessonEndedByReturnLeadsToAMissingGameAndTheMainMenuCom
     EXPECT_EQ(ActionList::currentChapter()->currentIndex, 1);
     EXPECT_FALSE(console_.contains("Could not load level"));
 
-    // The game's scene is not there: the main menu comes behind the same screen, reported as
-    // the navigator's own navigation rather than the game's.
-    ASSERT_TRUE(reaches("Interface"));
+    // The game, won as a child would win it, ends in its outro; continue goes on with the chapter.
+    ASSERT_TRUE(reaches("cap1game1"));
     ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }));
-    EXPECT_EQ(takeTimeline(),
-              (Strings{"faded in", "scene Interface", "complete MAIN ", "faded out"}));
-    EXPECT_TRUE(inOrder({"Scene 'cap1game1' could not be loaded",
-                         "Could not load cap1game1, returning to the main menu."}));
-    EXPECT_EQ(console_.messages(engine::LogType::Error).size(), 2u);
-
-    // A live menu: the chapter opens again from its start.
-    step();
-    tap("cap1");
-    ASSERT_TRUE(reaches("Interface_Capitol"));
-    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 0);
-    EXPECT_EQ(scenes_, (Strings{"Startup", "VideoPlayer", "Interface", "Interface_Capitol",
-                                "VideoPlayer", "Interface", "Interface_Capitol"}));
+    vesk::test::GamePlayer player(*driver_);
+    ASSERT_TRUE(player.playToEnd(vesk::test::pickTools));
+    ASSERT_TRUE(reaches("Outro"));
+    ASSERT_TRUE(runUntil([&] { return !loadingScreen() && pointerCapture(); }));
+    tap("Continue");
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 2);
+    EXPECT_EQ(Video::MovieConfig::Peek()->targetMovie, "cap1part2.mp4");
+    ASSERT_TRUE(reaches("VideoPlayer"));
+    EXPECT_TRUE(console_.messages(engine::LogType::Error).empty());
 }
 
 }  // namespace

@@ -1,58 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tweens.h"
 #include "tests/support/game/GamePlayer.h"
 #include "tests/support/game/ProductGameTest.h"
+#include "tests/support/minigames/ScreenReading.h"
+#include "tests/support/minigames/VehicleStrategy.h"
 
 namespace VeskUtils::Games::test {
 namespace {
 
 using vesk::test::GamePlayer;
+using vesk::test::onScreen;
+using vesk::test::pickHalf;
+using vesk::test::shown;
+using vesk::test::shownChild;
 
 constexpr int kSlots = 3;
-constexpr float kScreenEdge = 8.9f;
-
-engine::SceneObject* shownChild(const engine::SceneObject& holder) {
-    for (const auto& child : holder.children()) {
-        if (child->activeSelf()) {
-            return child.get();
-        }
-    }
-    return nullptr;
-}
-
-std::string shown(const engine::SceneObject& holder) {
-    const auto* child = shownChild(holder);
-    return child ? child->name() : "";
-}
-
-bool onScreen(const engine::SceneObject& slot) {
-    return slot.activeInHierarchy() && std::abs(slot.transform().position().x) < kScreenEdge &&
-           !engine::Tweens::isTweening(slot);
-}
-
-// The coloured half of the vehicle whose white half waits on the left: its picture, where the
-// child's finger goes.
-engine::SceneObject* pickHalf(engine::Scene& scene) {
-    const auto* white = scene.find("WhiteHalf");
-    if (!white || !onScreen(*white)) {
-        return nullptr;
-    }
-    for (int i = 0; i < kSlots; ++i) {
-        auto* slot = scene.find("Slot" + std::to_string(i));
-        if (onScreen(*slot) && shown(*slot) == shown(*white)) {
-            return shownChild(*shownChild(*slot));
-        }
-    }
-    return nullptr;
-}
 
 class AssambleVehiclesTest : public vesk::test::ProductGameTest {
 protected:

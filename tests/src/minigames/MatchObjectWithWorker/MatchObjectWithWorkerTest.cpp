@@ -1,53 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "engine/tween/Tweens.h"
 #include "tests/support/game/GamePlayer.h"
 #include "tests/support/game/ProductGameTest.h"
+#include "tests/support/minigames/ScreenReading.h"
+#include "tests/support/minigames/WorkerStrategy.h"
 
 namespace VeskUtils::Games::test {
 namespace {
 
 using vesk::test::GamePlayer;
+using vesk::test::onScreen;
+using vesk::test::pickTools;
+using vesk::test::shown;
+using vesk::test::shownChild;
 
 constexpr int kSlots = 3;
-// The visible part of the world is about 8.9 units either side of the middle.
-constexpr float kScreenEdge = 8.9f;
-
-std::string shown(const engine::SceneObject& sequenceHolder) {
-    for (const auto& child : sequenceHolder.children()) {
-        if (child->activeSelf()) {
-            return child->name();
-        }
-    }
-    return "";
-}
-
-bool onScreen(const engine::SceneObject& slot) {
-    return slot.activeInHierarchy() && std::abs(slot.transform().position().x) < kScreenEdge &&
-           !engine::Tweens::isTweening(slot);
-}
-
-// The slot whose tools are the worker's: the worker's clothes and the group of tools on a card
-// carry the same occupation.
-engine::SceneObject* pickTools(engine::Scene& scene) {
-    const auto* workerObject = scene.find("Worker");
-    if (!workerObject) {
-        return nullptr;
-    }
-    const std::string worker = shown(*workerObject);
-    for (int i = 0; i < kSlots; ++i) {
-        auto* slot = scene.find("Slot" + std::to_string(i));
-        if (onScreen(*slot) && shown(*slot) == worker) {
-            return slot;
-        }
-    }
-    return nullptr;
-}
 
 class MatchObjectWithWorkerTest : public vesk::test::ProductGameTest {
 protected:
