@@ -154,7 +154,9 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     ASSERT_TRUE(reaches("Interface"));
     ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }));
     EXPECT_EQ(takeTimeline(), (Strings{"scene Interface", "complete MOVIE ", "faded out"}));
-    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 2);
+    // The playlist stays on its last action; the main menu forgets which chapter was chosen.
+    EXPECT_EQ(ActionList::chapters[0]->currentIndex, 2);
+    EXPECT_EQ(ActionList::currentChapterIndex, -1);
     EXPECT_EQ(scenes_, (Strings{"Startup", "VideoPlayer", "Interface", "Interface_Capitol",
                                 "VideoPlayer", "Interface"}));
     EXPECT_EQ(console_.messages(engine::LogType::Warning).size(), 1u);

@@ -19,6 +19,8 @@
 #include "engine/ui/RectTransform.h"
 #include "launcher/RegisterComponentTypes.h"
 #include "src/app/AndroidInit.h"
+#include "src/data/ISettings.h"
+#include "src/data/SettingsFactory.h"
 #include "src/input/MouseEventProccessor.h"
 #include "src/logging/OnlineLogger.h"
 #include "src/navigation/ActionList.h"
@@ -110,6 +112,11 @@ void RoadTest::start() {
     AndroidInit::DisableAnalytcs();
     const auto launch = engine::readJsonFile(content_ / "settings" / "launch.json");
     driver_->loadScene(launch.at("firstScene").get<std::string>());
+    if (!firstRun) {
+        // The settings are bound before the logo plays, long before the main menu wakes.
+        ASSERT_TRUE(runUntil([] { return Data::SettingsFactory::Settings() != nullptr; }, 100));
+        Data::SettingsFactory::Settings()->setPlayedIntro(true);
+    }
 }
 
 void RoadTest::reachMainMenu() {

@@ -33,7 +33,8 @@ protected:
     explicit RoadTest(std::filesystem::path content);
     ~RoadTest() override;
 
-    // The engine's pre-scene routine, then the first scene of content/settings/launch.json.
+    // The engine's pre-scene routine, then the first scene of content/settings/launch.json. Unless
+    // `firstRun` is set, the introduction counts as played, as on every run after the first.
     void start();
     // From the start to the main menu after the logo.
     void reachMainMenu();
@@ -66,6 +67,7 @@ protected:
     // "complete <target type> <target>".
     std::vector<std::string> takeTimeline();
 
+    bool firstRun = false;
     vesk::test::TempDir data_;
     std::filesystem::path content_;
     // Early in, late out: the road starts and ends without the services of another run, and the

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/scene/Template.h"
 #include "launcher/RegisterComponentTypes.h"
 #include "src/magazine/CapButton.h"
 #include "src/navigation/ActionList.h"
@@ -58,6 +59,8 @@ engine::ScriptPoint pointAt(const engine::SceneObject& object) {
 
 ChapterMapTest::ChapterMapTest() {
     engine::Paths::setContent(sourceDir() / "content");
+    // The driver was made before the content folder was known; the main menu needs its templates.
+    engine::TemplateLibrary::instance().setFolder(engine::Paths::content() / "prefabs");
     vesk::registerComponentTypes();
     driver.runtime().scenes().setSource(std::make_shared<StandInScenes>());
     ActionList::chapters.clear();

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/KeyCode.h"
+#include "src/data/ISettings.h"
+#include "src/data/SettingsFactory.h"
+#include "src/menu/MainInterface.h"
+#include "src/navigation/ActionList.h"
+#include "src/navigation/Navigator.h"
+#include "src/ui/MessageBox.h"
+#include "tests/e2e/RoadFixture.h"
+
+namespace VeskUtils::Interface::test {
+namespace {
+
+using engine::KeyCode;
+using InterfacePlayList::ActionList;
+using Navigation::Navigator;
+using Strings = std::vector<std::string>;
+using UI::MessageBoxButton;
+using UI::MessageBoxType;
+
+// The internet check answers at once: the main menu is not held back.
+class MenuRoadTest : public RoadTest {
+protected:
+    MenuRoadTest() { probes_.open(); }
+
+    void reachIdleMenu() {
+        reachMainMenu();
+        ASSERT_TRUE(runUntil([] { return !Navigator::getInstance().isLoading(); }));
+        step();
+    }
+    void pressKey(KeyCode key) {
+        driver_->input().next().tapKey(key);
+        step();
+        step();
+    }
+    static Data::ISettings& settings() { return *Data::SettingsFactory::Settings(); }
+    bool shown(const std::string& path) const { return object(path).activeSelf(); }
+    UI::MessageBox& messageBox() const {
+        return *object("MessageBox").getComponent<UI::MessageBox>();
+    }
+    bool quitAsked() const { return driver_->runtime().quitRequested(); }
+};
+
+TEST_F(MenuRoadTest, TheFirstRunPlaysTheIntroductionWithoutControlsAndEscapeComesBack) {
+    firstRun = true;
+    start();
+    ASSERT_TRUE(reaches("VideoPlayer"));
+    ASSERT_TRUE(reaches("Interface"));
+    // The menu goes to the introduction once the navigation that brought it is over.
+    ASSERT_TRUE(reaches("VideoPlayer"));
+    EXPECT_TRUE(settings().playedIntro());
+    EXPECT_TRUE(console_.contains("Loading:VideoPlayer"));
+    ASSERT_TRUE(runUntil([] { return !Navigator::getInstance().isLoading(); }));
+    runFor(0.5);
+    EXPECT_FALSE(shown("Screen/ControlBar"));
+    picture("menu-1-intro");
+
+    pressKey(KeyCode::Escape);
+    ASSERT_TRUE(reaches("Interface"));
+    ASSERT_TRUE(runUntil([] { return !Navigator::getInstance().isLoading(); }));
+    runFor(1);
+    EXPECT_EQ(activeScene(), "Interface");
+    EXPECT_EQ(scenes_,
+              (Strings{"Startup", "VideoPlayer", "Interface", "VideoPlayer", "Interface"}));
+    EXPECT_TRUE(console_.messages(engine::LogType::Error).empty());
+}
+
+TEST_F(MenuRoadTest, ASecondRunStaysInTheMenu) {
+    reachIdleMenu();
+    runFor(2);
+    EXPECT_EQ(scenes_, (Strings{"Startup", "VideoPlayer", "Interface"}));
+    EXPECT_EQ(ActionList::currentChapterIndex, -1);
+    picture("menu-2-main-menu");
+}
+
+TEST_F(MenuRoadTest, TheTableOfContentsTheOfflineVideoMessageACountdownAndEscape) {
+    reachIdleMenu();
+    ASSERT_TRUE(pointerCapture());
+
+    // The table of contents holds the pointer of the menu behind it.
+    tap("CuprinsButton");
+    EXPECT_TRUE(shown("Cuprins"));
+    EXPECT_FALSE(pointerCapture());
+    picture("menu-3-table-of-contents");
+    tap("Cuprins/Panel/Close");
+    runFor(0.1);
+    step();
+    step();
+    EXPECT_TRUE(pointerCapture());
+
+    // With offline videos asked for, closing tells that videos come only after a restart.
+    settings().setOfflineVideoStorage(true);
+    tap("CuprinsButton");
+    tap("Cuprins/Panel/Close");
+    runFor(0.2);
+    ASSERT_TRUE(shown("MessageBox"));
+    EXPECT_EQ(messageBox().currentType, MessageBoxType::OK);
+    EXPECT_EQ(messageBox().textField->text(),
+              "Vă rugăm să reporniți aplicația pentru a descărca animațiile.");
+    EXPECT_FALSE(pointerCapture());
+    picture("menu-4-message-box");
+    tap("MessageBox/Panel/OK");
+    step();
+    EXPECT_FALSE(shown("MessageBox"));
+    EXPECT_TRUE(pointerCapture());
+    settings().setOfflineVideoStorage(false);
+
+    // A question that answers itself: nothing in the menu asks one, so the road does.
+    std::vector<MessageBoxButton> answers;
+    messageBox().Activate(MessageBoxType::YES_NO_TIMEOUT, "Mai rămâi? %T%", 15);
+    messageBox().MessageBoxButtonPressed.add(
+        [&](MessageBoxButton button) { answers.push_back(button); });
+    EXPECT_NE(messageBox().textField->text().find("15"), std::string::npos);
+    runFor(5.05);
+    EXPECT_NE(messageBox().textField->text().find("10"), std::string::npos);
+    picture("menu-5-countdown");
+    runFor(10.2);
+    EXPECT_EQ(answers, std::vector<MessageBoxButton>{MessageBoxButton::NO});
+    EXPECT_FALSE(shown("MessageBox"));
+    EXPECT_TRUE(pointerCapture());
+
+    // Escape in the menu quits.
+    EXPECT_FALSE(quitAsked());
+    pressKey(KeyCode::Escape);
+    EXPECT_TRUE(quitAsked());
+    EXPECT_TRUE(console_.messages(engine::LogType::Error).empty());
+}
+
+// A lesson whose video is not in the package: the player finds nothing to play and the main
+// menu comes behind the loading screen, not refused while the player's own navigation fades out.
+TEST_F(MenuRoadTest, ALessonWhoseVideoIsMissingReturnsToTheMainMenu) {
+    reachIdleMenu();
+    ActionList::chapters[0]->actions[0].target = "missing1";
+    tap("cap1");
+    ASSERT_TRUE(reaches("Interface_Capitol"));
+    ASSERT_TRUE(runUntil([] { return !Navigator::getInstance().isLoading(); }));
+    step();
+    takeTimeline();
+    tap("Play");
+    ASSERT_TRUE(reaches("VideoPlayer"));
+    ASSERT_TRUE(reaches("Interface"));
+    EXPECT_EQ(loadingScreenAlpha(), 1);
+    ASSERT_TRUE(runUntil([] { return !Navigator::getInstance().isLoading(); }));
+    EXPECT_EQ(takeTimeline(),
+              (Strings{"faded in", "scene VideoPlayer", "complete MOVIE ", "faded out", "faded in",
+                       "scene Interface", "complete MOVIE ", "faded out"}));
+    EXPECT_TRUE(console_.contains("Error playing video:LoadFailed"));
+    EXPECT_FALSE(console_.contains("Could not load level"));
+}
+
+}  // namespace
+}  // namespace VeskUtils::Interface::test
