@@ -15,6 +15,7 @@
 #include "src/menu/SceneLoaderButton.h"
 #include "src/menu/SiteButton.h"
 #include "src/menu/StateIndicator.h"
+#include "src/menu/VESKGrayScaleUI.h"
 
 namespace VeskUtils::Interface {
 
@@ -34,6 +35,7 @@ void registerMenuComponents() {
     registry.add<CustomGameCloseButton>("CustomGameCloseButton");
     registry.add<DebugSceneButton>("DebugSceneButton");
     registry.add<StateIndicator>("StateIndicator");
+    registry.add<VESKGrayScaleUI>("VESKGrayScaleUI");
 }
 
 }  // namespace VeskUtils::Interface
