@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/ScriptPoint.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/RectTransform.h"
 #include "src/data/ISettings.h"
 #include "src/data/SettingsFactory.h"
 #include "src/menu/MainInterface.h"
 #include "src/navigation/ActionList.h"
 #include "src/navigation/Navigator.h"
+#include "src/sound/SoundLayer.h"
+#include "src/sound/SoundManager.h"
 #include "src/ui/MessageBox.h"
 #include "tests/e2e/RoadFixture.h"
 
@@ -129,6 +136,69 @@ TEST_F(MenuRoadTest, TheTableOfContentsTheOfflineVideoMessageACountdownAndEscape
     pressKey(KeyCode::Escape);
     EXPECT_TRUE(quitAsked());
     EXPECT_TRUE(console_.messages(engine::LogType::Error).empty());
+}
+
+// Every file of the data folder but the logs, with its bytes.
+std::map<std::filesystem::path, std::string> dataFiles(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() != ".log") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[entry.path()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return files;
+}
+
+TEST_F(MenuRoadTest, TheSettingsStoreOnlyWhatChangedAndCloseStoresNothing) {
+    reachIdleMenu();
+    const float sfx = settings().sfxVolume();
+    const float background = settings().backgroundVolume();
+    const auto sound = Sound::SoundManager::getInstance();
+    const auto before = dataFiles(data_ / "data");
+
+    tap("SettingsButton");
+    ASSERT_TRUE(shown("SettingsCanvas"));
+    EXPECT_FALSE(pointerCapture());
+    picture("menu-6-settings");
+    // The child puts the voice slider at a quarter.
+    const engine::Rect track = object("SettingsCanvas/Panel/Voice/Slider")
+                                   .getComponent<engine::RectTransform>()
+                                   ->screenRect();
+    driver_->input().next().click(
+        engine::ScriptPoint(engine::Vector2(track.x + track.width * 0.25f, track.center().y)), 1);
+    step();
+    step();
+    tap("SettingsCanvas/Panel/Apply");
+    EXPECT_NEAR(settings().voiceVolume(), 0.25f, 0.05f);
+    EXPECT_FLOAT_EQ(settings().sfxVolume(), sfx);
+    EXPECT_FLOAT_EQ(settings().backgroundVolume(), background);
+    EXPECT_NEAR(sound->getLayerByName(Sound::SoundManager::VOICE)->Volume(), 0.25f, 0.05f);
+    EXPECT_FLOAT_EQ(sound->getLayerByName(Sound::SoundManager::BACKGROUND)->Volume(), background);
+    EXPECT_NE(dataFiles(data_ / "data"), before);
+    // Closed 0.1 s after Apply, the pointer back two frames later.
+    EXPECT_TRUE(shown("SettingsCanvas"));
+    runFor(0.1);
+    step();
+    EXPECT_FALSE(shown("SettingsCanvas"));
+    step();
+    step();
+    EXPECT_TRUE(pointerCapture());
+
+    // The settings over the table of contents take its place; Close stores nothing.
+    tap("CuprinsButton");
+    ASSERT_TRUE(shown("Cuprins"));
+    object("MainInterface")
+        .getComponent<MainInterface>()
+        ->settingsButtonClick(nullptr, VeskUtils::Events::MouseEventType::CLICK);
+    EXPECT_FALSE(shown("Cuprins"));
+    EXPECT_TRUE(shown("SettingsCanvas"));
+    const auto applied = dataFiles(data_ / "data");
+    tap("SettingsCanvas/Panel/Close");
+    runFor(0.2);
+    EXPECT_FALSE(shown("SettingsCanvas"));
+    EXPECT_EQ(dataFiles(data_ / "data"), applied);
+    EXPECT_TRUE(pointerCapture());
 }
 
 // A lesson whose video is not in the package: the player finds nothing to play and the main
