@@ -46,7 +46,10 @@ void MainInterface::describe(engine::Fields<MainInterface>& fields) {
         .field("messageBox", &MainInterface::messageBox)
         .field("cuprinsCanvas", &MainInterface::cuprinsCanvas)
         .field("versionIndicator", &MainInterface::versionIndicator)
-        .field("introIsOffline", &MainInterface::introIsOffline);
+        .field("introIsOffline", &MainInterface::introIsOffline)
+        .method("doAutoPlay", &MainInterface::autoPlayClicked)
+        .method("cuprinsClicked", &MainInterface::cuprinsButtonClicked)
+        .method("settingsButtonClick", &MainInterface::settingsButtonClicked);
 }
 
 void MainInterface::awake() {
@@ -130,6 +133,18 @@ void MainInterface::doAutoPlay(engine::Ref<engine::SceneObject>, MouseEventType 
         return;
     }
     chapter->ProccessAction(false);
+}
+
+void MainInterface::autoPlayClicked(engine::Ref<engine::SceneObject> target) {
+    doAutoPlay(std::move(target), MouseEventType::CLICK);
+}
+
+void MainInterface::cuprinsButtonClicked(engine::Ref<engine::SceneObject> target) {
+    cuprinsClicked(std::move(target), MouseEventType::CLICK);
+}
+
+void MainInterface::settingsButtonClicked(engine::Ref<engine::SceneObject> target) {
+    settingsButtonClick(std::move(target), MouseEventType::CLICK);
 }
 
 void MainInterface::cuprinsClicked(engine::Ref<engine::SceneObject>, MouseEventType type) {

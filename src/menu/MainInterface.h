@@ -43,6 +43,10 @@ public:
     void settingsButtonClick(engine::Ref<engine::SceneObject> target,
                              VeskUtils::Events::MouseEventType type);
     void settingsChange(Data::SettingsType type);
+    // The same three as calls a scene file binds to a UI element's click.
+    void autoPlayClicked(engine::Ref<engine::SceneObject> target);
+    void cuprinsButtonClicked(engine::Ref<engine::SceneObject> target);
+    void settingsButtonClicked(engine::Ref<engine::SceneObject> target);
     void uiElementClosed(UI::InterfaceCanvasElement& element);
 
 protected:

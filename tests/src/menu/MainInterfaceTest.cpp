@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "src/input/MouseEventType.h"
 #include "src/menu/MainInterface.h"
 #include "src/navigation/ActionList.h"
@@ -178,6 +179,30 @@ TEST_F(MainInterfaceTest, AutoPlayRunsTheChosenChapterAndOnlyWarnsWithoutOne) {
     ASSERT_EQ(started_.size(), 1u);
     EXPECT_EQ(started_[0].targetType, NavigationTargetType::MOVIE);
     EXPECT_EQ(Video::MovieConfig::Peek()->targetMovie, "cap1part1.mp4");
+}
+
+TEST_F(MainInterfaceTest, AUiControlBoundInTheSceneFileRunsAutoPlay) {
+    ActionList::AddCapitol({{ActionType::MOVIE, "cap1part1", ActionSubType::PART}});
+    const engine::Json call = {
+        {"target", "Menu"}, {"component", "MainInterface"}, {"method", "doAutoPlay"}};
+    const engine::Json canvas = {{"name", "Canvas"},
+                                 {"components", {{{"type", "Canvas"}}}},
+                                 {"children",
+                                  {{{"name", "AutoPlay"},
+                                    {"components",
+                                     {{{"type", "RectTransform"}, {"sizeDelta", {200, 100}}},
+                                      {{"type", "Image"}},
+                                      {{"type", "EventTrigger"}, {"pointerClick", {call}}}}}}}}};
+    writeSceneWith("Interface",
+                   {{{"name", "Menu"}, {"components", {{{"type", "MainInterface"}}}}}, canvas});
+    open("Interface");
+    ActionList::currentChapterIndex = 0;
+    driver().input().next().click(
+        findObject("Canvas/AutoPlay")->getComponent<engine::RectTransform>()->screenRect().center(),
+        1);
+    driver().step(2);
+    ASSERT_EQ(started_.size(), 1u);
+    EXPECT_EQ(started_[0].targetType, NavigationTargetType::MOVIE);
 }
 
 }  // namespace
