@@ -13,6 +13,7 @@
 #include "src/magazine/RegisterMagazineComponents.h"
 #include "src/menu/RegisterMenuComponents.h"
 #include "src/minigames/AssambleVehicles/AssambleVehicles.h"
+#include "src/minigames/FindTheAnimals/FindTheAnimals.h"
 #include "src/minigames/MatchObjectWithWorker/MatchObjectWithWorker.h"
 #include "src/players/RegisterPlayerComponents.h"
 #include "src/ui/RegisterUiComponents.h"
@@ -36,6 +37,7 @@ void registerComponentTypes() {
     VeskUtils::Interface::registerMenuComponents();
     VeskUtils::Games::registerMatchObjectWithWorker();
     VeskUtils::Games::registerAssambleVehicles();
+    VeskUtils::Games::registerFindTheAnimals();
 }
 
 }  // namespace vesk
