@@ -4,11 +4,17 @@
 #include <mutex>
 
 #include "engine/audio/AudioFileReader.h"
+#include "engine/core/AssetFailures.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {
+namespace {
+
+const std::initializer_list<std::string_view> kFileEndings = {".wav", ".ogg"};
+
+}  // namespace
 
 // Clips loaded from resources, shared while anyone holds them.
 class AudioClip::Cache {
@@ -35,8 +41,8 @@ private:
 
 AudioClip AudioClip::load(std::string_view resourcePath) {
     Cache& cache = Cache::instance();
-    const auto file = Resources::find(resourcePath, {".wav", ".ogg"});
-    if (!file) {
+    const auto file = Resources::find(resourcePath, kFileEndings);
+    if (!file || AssetFailures::known(*file)) {
         return {};
     }
     if (auto cached = cache.find(*file)) {
@@ -47,7 +53,7 @@ AudioClip AudioClip::load(std::string_view resourcePath) {
         cache.keep(*file, clip.data_);
         return clip;
     } catch (const Error& e) {
-        Console::warning(e.what());
+        AssetFailures::report(*file, e.what());
         return {};
     }
 }
@@ -122,7 +128,7 @@ void FieldCodec<AudioClip>::read(const Json& json, AudioClip& value, LoadContext
     const auto path = json.get<std::string>();
     value = AudioClip::load(path);
     if (!value) {
-        context.fail("no audio clip '" + path + "'");
+        Resources::reportUnlessPresent(path, kFileEndings, "audio clip");
     }
 }
 

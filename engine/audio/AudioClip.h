@@ -19,7 +19,8 @@ public:
     AudioClip() = default;
 
     // A packaged resource by path without extension (".wav" or ".ogg"), read once while anyone
-    // holds it. Empty when there is none; a file that cannot be decoded also logs a warning.
+    // holds it. Empty when there is none, and when the file cannot be decoded (reported once, and
+    // not read again).
     static AudioClip load(std::string_view resourcePath);
     // Any WAV or Ogg Vorbis file; throws IOError when it cannot be read, FormatError when it
     // cannot be decoded.
@@ -60,7 +61,8 @@ private:
     std::shared_ptr<const Data> data_;
 };
 
-// Scene files name clips by resource path; null is no clip.
+// Scene files name clips by resource path; null is no clip. A path with no usable clip behind it
+// leaves the field empty (the source plays silence) and is reported once.
 template <>
 struct FieldCodec<AudioClip> {
     static void read(const Json& json, AudioClip& value, LoadContext& context);

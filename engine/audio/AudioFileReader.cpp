@@ -33,6 +33,8 @@ DecodedAudio readWav(const std::filesystem::path& file) {
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
+    // By default SDL plays a cut file as far as it goes; a damaged sound is refused instead.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) {
         throw damaged(file, SDL_GetError());
     }

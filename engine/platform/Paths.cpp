@@ -4,6 +4,8 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/AssetFailures.h"
+
 namespace engine {
 namespace {
 
@@ -50,6 +52,7 @@ std::filesystem::path Paths::content() {
 }
 void Paths::setContent(std::filesystem::path path) {
     set(&Folders::content, std::move(path));
+    AssetFailures::forget();
 }
 
 std::filesystem::path Paths::persistentData() {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/AssetFailures.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -25,9 +26,21 @@ std::optional<std::filesystem::path> Resources::find(
     return std::nullopt;
 }
 
+const std::initializer_list<std::string_view> Resources::kTextExtensions = {".txt", ".json", ".xml",
+                                                                            ".csv", ".bytes"};
+
 std::optional<std::string> Resources::loadText(std::string_view path) {
-    const auto file = find(path, {".txt", ".json", ".xml", ".csv", ".bytes"});
+    const auto file = find(path, kTextExtensions);
     return file ? readFile(*file) : std::nullopt;
+}
+
+void Resources::reportUnlessPresent(std::string_view path,
+                                    std::initializer_list<std::string_view> extensions,
+                                    std::string_view kind) {
+    if (!find(path, extensions)) {
+        AssetFailures::report(Paths::resources() / path,
+                              "there is no " + std::string(kind) + " of this name");
+    }
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {

@@ -15,8 +15,16 @@ public:
     // The first file of the path with one of the extensions, in the order given.
     static std::optional<std::filesystem::path> find(
         std::string_view path, std::initializer_list<std::string_view> extensions);
-    // A text resource (.txt, .json, .xml, .csv, .bytes); nothing when there is none.
+    // What a text resource's file may end with, in the order they are looked for.
+    static const std::initializer_list<std::string_view> kTextExtensions;
+
+    // A text resource (kTextExtensions); nothing when there is none.
     static std::optional<std::string> loadText(std::string_view path);
+    // Reports, once, a resource that content names but does not hold with any of the extensions
+    // (one that is there but broken was reported by whoever could not read it).
+    static void reportUnlessPresent(std::string_view path,
+                                    std::initializer_list<std::string_view> extensions,
+                                    std::string_view kind);
 };
 
 // Reads a whole file; nothing when it cannot be read.

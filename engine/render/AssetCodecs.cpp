@@ -1,5 +1,6 @@
 #include "engine/render/AssetCodecs.h"
 
+#include "engine/platform/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Sprite.h"
@@ -19,14 +20,16 @@ Ref<Sprite> atlasSprite(const Json& json, LoadContext& context) {
         context.fail("expected a resource path or {\"atlas\": path, \"name\": sprite}");
     }
     const std::string atlasPath = pathOf(json.at("atlas"), context);
+    const std::string name = pathOf(json.at("name"), context);
     const Ref<SpriteAtlas> atlas = RenderAssets::instance().loadAtlas(atlasPath);
     if (!atlas) {
-        context.fail("no sprite atlas '" + atlasPath + "'");
+        Resources::reportUnlessPresent(atlasPath, {".atlas.json"}, "sprite atlas");
+        return nullptr;
     }
-    const std::string name = pathOf(json.at("name"), context);
     Sprite* sprite = atlas->find(name);
     if (!sprite) {
-        context.fail("the atlas '" + atlasPath + "' has no sprite '" + name + "'");
+        Resources::reportUnlessPresent(atlasPath + ".atlas.json#" + name, {},
+                                       "sprite in the atlas");
     }
     return sprite;
 }
@@ -45,7 +48,7 @@ void FieldCodec<Ref<Sprite>>::read(const Json& json, Ref<Sprite>& value, LoadCon
     const std::string path = pathOf(json, context);
     value = RenderAssets::instance().loadSprite(path);
     if (!value) {
-        context.fail("no sprite resource '" + path + "'");
+        Resources::reportUnlessPresent(path, RenderAssets::kImageExtensions, "sprite");
     }
 }
 
@@ -57,7 +60,7 @@ void FieldCodec<Ref<Material>>::read(const Json& json, Ref<Material>& value, Loa
     const std::string path = pathOf(json, context);
     value = RenderAssets::instance().loadMaterial(path);
     if (!value) {
-        context.fail("no material resource '" + path + "'");
+        Resources::reportUnlessPresent(path, {".mat.json"}, "material");
     }
 }
 

@@ -11,8 +11,8 @@ class Sprite;
 
 // Scene files name sprites and materials by resource path: "sprite": "Sprites/Box", or a sprite of
 // an atlas: "sprite": {"atlas": "Atlases/Buttons", "name": "play"}. null is none; a path with
-// nothing behind it fails the load. Included by Sprite.h and Material.h, so that
-// every field of these types reads this way.
+// nothing that can be used behind it leaves the field empty (nothing is drawn) and is reported
+// once. Included by Sprite.h and Material.h, so that every field of these types reads this way.
 template <>
 struct FieldCodec<Ref<Sprite>> {
     static void read(const Json& json, Ref<Sprite>& value, LoadContext& context);

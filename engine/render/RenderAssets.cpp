@@ -1,6 +1,8 @@
 #include "engine/render/RenderAssets.h"
 
+#include "engine/core/AssetFailures.h"
 #include "engine/core/Console.h"
+#include "engine/core/Errors.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/ImageFile.h"
 #include "engine/scene/FieldCodec.h"
@@ -8,32 +10,39 @@
 namespace engine {
 namespace {
 
-const std::initializer_list<std::string_view> kImageExtensions = {".png", ".svg", ".jpg"};
-
 std::optional<Json> readJson(const std::filesystem::path& file) {
+    if (AssetFailures::known(file)) {
+        return std::nullopt;
+    }
     try {
         return Json::parse(readFile(file).value_or(""));
     } catch (const Json::exception& e) {
-        Console::error("The resource " + file.string() + " could not be read: " + e.what());
+        AssetFailures::report(file, e.what());
         return std::nullopt;
     }
 }
 
 std::unique_ptr<Texture> readTexture(const std::filesystem::path& file, std::string_view path) {
+    if (AssetFailures::known(file)) {
+        return nullptr;
+    }
     const auto bytes = readFile(file);
     const std::string name = std::filesystem::path(path).filename().string();
     try {
-        if (bytes && file.extension() == ".svg") {
+        if (!bytes) {
+            throw IOError("it cannot be read");
+        }
+        if (file.extension() == ".svg") {
             return Texture::fromSvg(name, *bytes);
         }
-        if (auto image = bytes ? decodeImage(*bytes) : std::nullopt) {
+        if (auto image = decodeImage(*bytes)) {
             return std::make_unique<Texture>(name, std::move(*image));
         }
-    } catch (const std::exception&) {
-        // reported below, like an unreadable file
+        throw FormatError("it is no picture");
+    } catch (const std::exception& e) {
+        AssetFailures::report(file, e.what());
+        return nullptr;
     }
-    Console::error("The image " + file.string() + " could not be read.");
-    return nullptr;
 }
 
 // Rect, pivot and pixels per unit of a sprite description, over the defaults given.
@@ -71,6 +80,9 @@ bool eraseOwner(Map& map, const Object& asset) {
 }
 
 }  // namespace
+
+const std::initializer_list<std::string_view> RenderAssets::kImageExtensions = {".png", ".svg",
+                                                                                ".jpg"};
 
 RenderAssets& RenderAssets::instance() {
     static RenderAssets assets;
@@ -115,14 +127,14 @@ Ref<Sprite> RenderAssets::loadSprite(std::string_view path) {
                 shape.read(*json, context);
             }
         } catch (const std::exception& e) {
-            Console::error(e.what());
+            AssetFailures::report(*description, e.what());
         }
     }
     try {
         auto sprite = Sprite::create(*texture, shape.rect, shape.pivot, shape.pixelsPerUnit);
         return (sprites_[*file] = std::move(sprite)).get();
     } catch (const std::exception& e) {
-        Console::error("The sprite " + std::string(path) + " could not be made: " + e.what());
+        AssetFailures::report(*file, std::string("no sprite can be made of it: ") + e.what());
         return nullptr;
     }
 }
@@ -136,8 +148,11 @@ Ref<SpriteAtlas> RenderAssets::loadAtlas(std::string_view path) {
         return found->second.get();
     }
     const auto json = readJson(*file);
+    if (!json) {
+        return nullptr;
+    }
     try {
-        const std::string texturePath = json.value().at("texture").get<std::string>();
+        const std::string texturePath = json->at("texture").get<std::string>();
         const auto image = Resources::find(texturePath, kImageExtensions);
         auto texture = image ? readTexture(*image, texturePath) : nullptr;
         if (!texture) {
@@ -154,7 +169,7 @@ Ref<SpriteAtlas> RenderAssets::loadAtlas(std::string_view path) {
         }
         return (atlases_[*file] = std::move(atlas)).get();
     } catch (const std::exception& e) {
-        Console::error("The atlas " + file->string() + " could not be read: " + e.what());
+        AssetFailures::report(*file, e.what());
         return nullptr;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -25,6 +26,8 @@ namespace engine {
 class RenderAssets {
 public:
     static RenderAssets& instance();
+    // What a texture's file may end with, in the order they are looked for.
+    static const std::initializer_list<std::string_view> kImageExtensions;
 
     Ref<Texture> loadTexture(std::string_view path);
     Ref<Sprite> loadSprite(std::string_view path);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/SvgCheck.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,9 @@ std::unique_ptr<Texture> Texture::create(int width, int height, Color fill) {
 }
 
 std::unique_ptr<Texture> Texture::fromSvg(std::string name, std::string svg) {
+    if (const auto problem = svgDocumentProblem(svg)) {
+        throw FormatError("The SVG document '" + name + "' is damaged: " + *problem + ".");
+    }
     auto natural = rasteriseSvg(svg);
     if (!natural) {
         throw FormatError("The SVG document '" + name + "' could not be read.");

@@ -21,7 +21,8 @@ public:
     Texture(std::string name, Bitmap pixels);
     // A texture of the given size filled with one colour (clear by default).
     static std::unique_ptr<Texture> create(int width, int height, Color fill = Color::clear());
-    // A texture from SVG text; its natural size is the one the document declares.
+    // A texture from SVG text; its natural size is the one the document declares. Fails
+    // (FormatError) when the text is no whole, well-formed SVG document.
     static std::unique_ptr<Texture> fromSvg(std::string name, std::string svg);
 
     const std::string& name() const noexcept { return name_; }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/AssetFailures.h"
 #include "engine/core/Errors.h"
 
 namespace engine {
@@ -50,17 +51,23 @@ Template TemplateLibrary::load(const std::string& name) {
 }
 
 void FieldCodec<Template>::read(const Json& json, Template& value, LoadContext& context) {
+    value = {};
     if (json.is_null()) {
-        value = {};
         return;
     }
     if (!json.is_string()) {
         context.fail("expected a template name");
     }
+    TemplateLibrary& library = TemplateLibrary::instance();
+    const std::string name = json.get<std::string>();
+    const std::filesystem::path file = library.folder() / (name + ".json");
+    if (AssetFailures::known(file)) {
+        return;
+    }
     try {
-        value = TemplateLibrary::instance().load(json.get<std::string>());
+        value = library.load(name);
     } catch (const Error& e) {
-        context.fail(e.what());
+        AssetFailures::report(file, e.what());
     }
 }
 

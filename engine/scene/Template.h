@@ -47,6 +47,8 @@ private:
     std::unordered_map<std::string, Template> loaded_;
 };
 
+// A template field names a template; one that cannot be read leaves the field empty and is
+// reported once (a tree node built from a template fails its scene instead).
 template <>
 struct FieldCodec<Template> {
     static void read(const Json& json, Template& value, LoadContext& context);

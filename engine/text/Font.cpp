@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/AssetFailures.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/SurfaceBitmap.h"
+#include "engine/text/FontFileCheck.h"
 
 namespace engine {
 namespace {
@@ -26,11 +28,14 @@ void ensureTtf() {
 
 std::optional<std::filesystem::path> fontFile(std::string_view path) {
     if (const auto description = Resources::find(path, {".font.json"})) {
+        if (AssetFailures::known(*description)) {
+            return std::nullopt;
+        }
         try {
             const Json json = Json::parse(readFile(*description).value_or(""));
             return description->parent_path() / json.at("file").get<std::string>();
         } catch (const Json::exception& e) {
-            Console::error("The font " + description->string() + " could not be read: " + e.what());
+            AssetFailures::report(*description, e.what());
             return std::nullopt;
         }
     }
@@ -68,6 +73,9 @@ struct Font::Faces {
 Font::Font(std::string name, std::string fileBytes)
     : name_(std::move(name)), bytes_(std::move(fileBytes)), faces_(std::make_unique<Faces>()) {
     ensureTtf();
+    if (const auto problem = fontFileProblem(bytes_)) {
+        throw FormatError("The font '" + name_ + "' is damaged: " + *problem + ".");
+    }
     TTF_Font* probe =
         TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, 16);
     if (!probe) {
@@ -80,18 +88,20 @@ Font::~Font() = default;
 
 Ref<Font> Font::load(std::string_view path) {
     const auto file = fontFile(path);
-    if (!file) {
+    if (!file || AssetFailures::known(*file)) {
         return nullptr;
     }
     auto& slot = loadedFonts()[*file];
     if (!slot) {
-        const auto bytes = readFile(*file);
         try {
-            slot = std::make_unique<Font>(std::filesystem::path(path).filename().string(),
-                                          bytes.value_or(""));
+            const auto bytes = readFile(*file);
+            if (!bytes) {
+                throw IOError("it cannot be read");
+            }
+            slot = std::make_unique<Font>(std::filesystem::path(path).filename().string(), *bytes);
         } catch (const std::exception& e) {
-            Console::error(e.what());
             loadedFonts().erase(*file);
+            AssetFailures::report(*file, e.what());
             return nullptr;
         }
     }
@@ -140,9 +150,10 @@ void FieldCodec<Ref<Font>>::read(const Json& json, Ref<Font>& value, LoadContext
     if (!json.is_string()) {
         context.fail("expected a font resource path");
     }
-    value = Font::load(json.get<std::string>());
+    const std::string path = json.get<std::string>();
+    value = Font::load(path);
     if (!value) {
-        context.fail("no font resource '" + json.get<std::string>() + "'");
+        Resources::reportUnlessPresent(path, {".font.json", ".ttf", ".otf"}, "font");
     }
 }
 

@@ -24,7 +24,8 @@ public:
     Font(std::string name, std::string fileBytes);
     ~Font() override;
 
-    // A packaged font, loaded once; empty when there is none or it cannot be read (logged).
+    // A packaged font, loaded once; empty when there is none or it cannot be read (reported once,
+    // and not read again).
     static Ref<Font> load(std::string_view path);
     // Releases every loaded font; references to them read as empty.
     static void unloadAll();

@@ -6,7 +6,8 @@ namespace engine {
 
 class Font;
 
-// Scene files name fonts by resource path; null is none, a path with no font behind it fails.
+// Scene files name fonts by resource path; null is none. A path with no usable font behind it
+// leaves the field empty (the text draws nothing) and is reported once.
 template <>
 struct FieldCodec<Ref<Font>> {
     static void read(const Json& json, Ref<Font>& value, LoadContext& context);

@@ -1,5 +1,6 @@
 #include "src/navigation/LoadingScreenTextConfig.h"
 
+#include "engine/core/AssetFailures.h"
 #include "engine/core/Console.h"
 #include "engine/platform/Resources.h"
 #include "src/logging/VESKLogger.h"
@@ -73,15 +74,18 @@ engine::Json LoadingScreenTextConfig::toJson() const {
 }
 
 LoadingScreenTextConfig LoadingScreenTextConfig::GetConfig() {
-    if (const auto text = engine::Resources::loadText(kResourceName)) {
-        try {
-            return fromJson(engine::Json::parse(*text));
-        } catch (const engine::Json::exception&) {
-            // A damaged resource must not stop the loading screen: the built-in text serves.
-            VESKLogger::LogWarning(std::string("The resource ") + kResourceName +
-                                   " could not be read, using the built-in loading text.");
-            return defaults();
+    if (const auto file =
+            engine::Resources::find(kResourceName, engine::Resources::kTextExtensions)) {
+        // A damaged resource must not stop the loading screen: the built-in text serves, and the
+        // file is reported once, not at every loading screen.
+        if (!engine::AssetFailures::known(*file)) {
+            try {
+                return fromJson(engine::Json::parse(engine::readFile(*file).value_or("")));
+            } catch (const engine::Json::exception& e) {
+                engine::AssetFailures::report(*file, e.what());
+            }
         }
+        return defaults();
     }
     LoadingScreenTextConfig config = defaults();
     engine::Console::log(config.toJson().dump());

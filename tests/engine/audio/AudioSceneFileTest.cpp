@@ -52,13 +52,28 @@ TEST_F(AudioSceneFile, SourceReadsClipByResourcePathGroupByNameAndPlaysOnAwake) 
     EXPECT_TRUE(source->isPlaying());
 }
 
-TEST_F(AudioSceneFile, UnknownClipFailsTheLoadNamingTheClip) {
-    writeScene("Broken", R"({"type": "AudioSource", "clip": "Sounds/nothing"})");
+TEST_F(AudioSceneFile, AMissingOrUndecodableClipIsSilenceReportedOnceByItsFile) {
+    std::ofstream(content_ / "Resources" / "Sounds" / "torn.ogg") << "OggS and then nothing";
+    writeScene("Broken", R"({"type": "AudioSource", "clip": "Sounds/nothing", "playOnAwake": true},
+                            {"type": "AudioSource", "clip": "Sounds/torn"})");
     engine::HeadlessDriver driver;
     vesk::test::ConsoleCapture console;
-    driver.loadScene("Broken");
-    EXPECT_TRUE(console.contains("could not be loaded"));
-    EXPECT_TRUE(console.contains("no audio clip 'Sounds/nothing'"));
+    for (int visit = 0; visit < 2; ++visit) {
+        driver.loadScene("Broken");
+        auto* radio = driver.runtime().scenes().activeScene().find("Radio");
+        ASSERT_NE(radio, nullptr) << "the scene loads without the clips";
+        for (const auto* source : radio->getComponents<engine::AudioSource>()) {
+            EXPECT_TRUE(source->clip().empty());
+        }
+        driver.step();
+    }
+    EXPECT_FALSE(console.contains("could not be loaded"));
+    const auto errors = console.messages(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 2u) << "each once, though the scene came twice";
+    EXPECT_NE(errors[0].find((content_ / "Resources" / "Sounds" / "nothing").string()),
+              std::string::npos);
+    EXPECT_NE(errors[1].find((content_ / "Resources" / "Sounds" / "torn.ogg").string()),
+              std::string::npos);
 }
 
 }  // namespace

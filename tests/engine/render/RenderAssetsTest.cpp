@@ -123,14 +123,48 @@ TEST_F(Assets, UnloadingEmptiesEveryReferenceAndTheNextLoadReadsAgain) {
     EXPECT_TRUE(assets.loadSprite("Pics/red"));
 }
 
-TEST_F(Assets, MissingResourcesAreEmptyAndBrokenOnesAreReported) {
+TEST_F(Assets, MissingResourcesAreEmptyAndBrokenOnesAreReportedOnceByTheirFile) {
     vesk::test::ConsoleCapture console;
     auto& assets = RenderAssets::instance();
     EXPECT_FALSE(assets.loadSprite("Pics/none"));
     EXPECT_FALSE(assets.loadTexture("../outside"));
-    write(dir_ / "Resources" / "Pics" / "broken.png", "not a picture");
+    EXPECT_TRUE(console.messages(LogType::Error).empty()) << "asking for nothing is no fault";
+    const auto broken = dir_ / "Resources" / "Pics" / "broken.png";
+    write(broken, "not a picture");
+    for (int use = 0; use < 3; ++use) {
+        EXPECT_FALSE(assets.loadTexture("Pics/broken"));
+        EXPECT_FALSE(assets.loadSprite("Pics/broken"));
+    }
+    EXPECT_EQ(console.count(broken.string()), 1u);
+    Paths::setContent(dir_.path());
     EXPECT_FALSE(assets.loadTexture("Pics/broken"));
-    EXPECT_TRUE(console.contains("could not be read"));
+    EXPECT_EQ(console.count(broken.string()), 2u) << "new content is read again";
+}
+
+TEST_F(Assets, TruncatedOrMalformedSvgIsRefusedNotDrawnHalf) {
+    vesk::test::ConsoleCapture console;
+    const std::string whole =
+        "<?xml version='1.0'?><!-- art --><svg xmlns='http://www.w3.org/2000/svg' width='50' "
+        "height='30'><g fill='#f00'><rect width='50' height='15'/></g><rect y='15' width='50' "
+        "height='15' fill='#00f'/></svg>\n";
+    write(dir_ / "Resources" / "Pics" / "whole.svg", whole);
+    EXPECT_TRUE(RenderAssets::instance().loadTexture("Pics/whole"));
+    const std::string cases[] = {
+        whole.substr(0, whole.find("<rect y=")),  // cut between two shapes
+        whole.substr(0, whole.size() / 2),
+        "<svg width='5' height='5'><rect width='5' height='5'></svg>",
+        "<svg width='5' height='5'><rect width=5 height='5'/></svg>",
+        "<html><body/></html>",
+        "",
+        "<svg width='5' height='5'/><svg/>",
+    };
+    int n = 0;
+    for (const std::string& text : cases) {
+        const std::string name = "damaged" + std::to_string(n++);
+        write(dir_ / "Resources" / "Pics" / (name + ".svg"), text);
+        EXPECT_FALSE(RenderAssets::instance().loadSprite("Pics/" + name)) << text;
+        EXPECT_EQ(console.count(name + ".svg"), 1u) << text;
+    }
 }
 
 TEST_F(Assets, SceneFilesNameSpritesByPathAndAtlasSprites) {
@@ -154,8 +188,10 @@ TEST_F(Assets, SceneFilesNameSpritesByPathAndAtlasSprites) {
     EXPECT_EQ(scene.find("B")->getComponent<SpriteRenderer>()->sprite()->name(), "left");
     vesk::test::ConsoleCapture console;
     driver.loadScene("Broken");
-    EXPECT_TRUE(console.contains("Broken.json"));
-    EXPECT_TRUE(console.contains("no sprite resource 'Pics/none'"));
+    const Scene& holed = driver.runtime().scenes().activeScene();
+    EXPECT_EQ(holed.name(), "Broken") << "a missing sprite is a hole, not a failed scene";
+    EXPECT_FALSE(holed.find("C")->getComponent<SpriteRenderer>()->sprite());
+    EXPECT_EQ(console.count((dir_ / "Resources" / "Pics" / "none").string()), 1u);
 }
 
 TEST(Sprites, RectMustLieInsideItsTextureAndPixelsPerUnitBePositive) {
