@@ -1,8 +1,10 @@
 #include "src/players/FullscreenPlayer.h"
 
+#include "engine/core/AssetFailures.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Paths.h"
 #include "engine/ui/UiEventSystem.h"
 #include "src/data/IOUtility.h"
 #include "src/data/SaveDataManager.h"
@@ -23,6 +25,9 @@ using Data::SettingsFactory;
 using Interface::Events::NavigationEventSystem;
 using Interface::Navigation::Navigator;
 using Interface::Navigation::SceneInitMonitor;
+
+// A video that ends this much before the length its file declares was cut short.
+constexpr double kTruncationMargin = 0.5;
 
 void show(const engine::Ref<engine::SceneObject>& control, bool visible) {
     if (control) {
@@ -169,6 +174,7 @@ void FullscreenPlayer::LoadVideo(const MovieConfig& movie) {
 }
 
 engine::Routine FullscreenPlayer::openVideo(std::string movie, bool forceTempFile) {
+    movie_ = movie;
     const bool extract =
         forceTempFile ||
         (UsesTempFiles && playbackMode() == MobileVideoPlaybackMode::FROM_FILE_SYSTEM);
@@ -233,12 +239,19 @@ void FullscreenPlayer::onVideoEvent(engine::VideoPlayer&, engine::VideoEventType
             takeDecoder();
             break;
         case engine::VideoEventType::FinishedPlaying:
+            if (video->currentTime() + kTruncationMargin < video->duration()) {
+                engine::AssetFailures::report(engine::Paths::streamingAssets() / movie_,
+                                              "it ends before its declared length");
+            }
             // Ended while the player is already being left: that navigation stands.
             if (!leaving()) {
                 videoDone();
             }
             break;
         case engine::VideoEventType::Error:
+            // Played from a temporary copy maybe: the packaged file is the one to name.
+            engine::AssetFailures::report(engine::Paths::streamingAssets() / movie_,
+                                          "it cannot be played");
             returnToMainMenu();
             VESKLogger::LogError(std::string("Error playing video:") + engine::enumName(code));
             break;

@@ -118,6 +118,8 @@ private:
     float lastSeek_ = -1;
     std::unique_ptr<engine::Sprite> picture_;
     engine::RoutineHandle opening_;
+    // The packaged video being played, by its streaming-assets name.
+    std::string movie_;
 };
 
 }  // namespace VeskUtils::Video
