@@ -26,11 +26,12 @@ const engine::Vector3 kLeftHeader{-3.4f, 3.95f, 0};
 
 class MagazineRoadTest : public RoadTest {
 protected:
-    // The main menu comes back only once the internet check has its answers: they come at once.
+    // The main menu's magazine button. The main menu comes back only once the internet check has
+    // its answers: they come at once.
     void openMagazine() {
         probes_.open();
         reachMainMenu();
-        ASSERT_TRUE(Navigator::getInstance().LoadLevel("Revista"));
+        tap("Revista");
         ASSERT_TRUE(reaches("Revista"));
         ASSERT_TRUE(runUntil([] { return !Navigator::getInstance().isLoading(); }));
         step();
