@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "src/input/ArbitraryEvent.h"
+#include "src/input/ArrowKeysTaken.h"
 #include "src/input/ColliderEventSystem.h"
 #include "src/input/MouseEventSystem.h"
 #include "src/input/NoCollider.h"
@@ -20,6 +21,7 @@ void registerInputComponents() {
     registry.add<ColliderEventSystem>("ColliderEventSystem");
     registry.add<ParticleSystemEvent>("ParticleSystemEvent");
     registry.add<ArbitraryEvent>("ArbitraryEvent");
+    registry.add<ArrowKeysTaken>("ArrowKeysTaken");
 }
 
 }  // namespace VeskUtils::Events

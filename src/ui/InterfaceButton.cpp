@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/ui/Image.h"
+#include "src/input/KeyboardFocus.h"
 #include "src/input/MouseEventProccessor.h"
 
 namespace VeskUtils::Interface {
@@ -15,6 +16,7 @@ void InterfaceButton::describe(engine::Fields<InterfaceButton>& fields) {
 }
 
 void InterfaceButton::awake() {
+    VeskUtils::Events::KeyboardFocus::ensure();
     if (getComponent<engine::Image>()) {
         return;
     }

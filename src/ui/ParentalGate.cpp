@@ -10,6 +10,7 @@
 #include "engine/platform/SettingsFile.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
+#include "src/input/KeyboardFocus.h"
 #include "src/input/MouseEventProccessor.h"
 #include "src/logging/VESKLogger.h"
 
@@ -85,6 +86,7 @@ void ParentalGate::SetEnabled(bool enabled) {
 }
 
 void ParentalGate::awake() {
+    Events::KeyboardFocus::ensure();
     for (std::size_t digit = 0; digit < digitButtons.size(); ++digit) {
         if (digitButtons[digit]) {
             digitButtons[digit]->onClick.add([this, digit] { Type(static_cast<int>(digit)); });
@@ -189,8 +191,11 @@ void ParentalGate::readKeyboard() {
     if (engine::Input::getKeyDown(engine::KeyCode::Backspace)) {
         Erase();
     }
-    if (engine::Input::getKeyDown(engine::KeyCode::Return) ||
-        engine::Input::getKeyDown(engine::KeyCode::KeypadEnter)) {
+    // With the focus ring up, Enter clicks the key it is on.
+    const auto* focus = Events::KeyboardFocus::current();
+    const bool enter = engine::Input::getKeyDown(engine::KeyCode::Return) ||
+                       engine::Input::getKeyDown(engine::KeyCode::KeypadEnter);
+    if (enter && !(focus && focus->hasFocus())) {
         Check();
     }
 }

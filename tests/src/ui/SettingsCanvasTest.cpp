@@ -5,13 +5,9 @@
 
 #include "engine/core/Errors.h"
 #include "engine/platform/QualitySettings.h"
-#include "src/data/SaveDataManager.h"
-#include "src/data/SettingsFactory.h"
-#include "src/sound/SoundManager.h"
 #include "src/ui/SettingsCanvas.h"
-#include "tests/src/data/SaveDataManagerFixture.h"
+#include "tests/src/ui/FreshSettings.h"
 #include "tests/src/ui/UiSceneFixture.h"
-#include "tests/support/TempDir.h"
 
 namespace VeskUtils::Interface::UI::test {
 namespace {
@@ -20,31 +16,20 @@ using Data::SettingsType;
 
 class SettingsCanvasTest : public UiSceneFixture {
 protected:
-    vesk::test::TempDir data;
+    FreshSettings fresh;
     engine::SceneObject* root = nullptr;
     SettingsCanvas* canvas = nullptr;
     std::vector<std::string> stores;
     int closed = 0;
 
     void SetUp() override {
-        engine::Paths::setPersistentData(data.path());
-        engine::QualitySettings::reload();
-        Data::SaveDataManagerTestAccess::forget();
-        Data::SettingsFactoryTestAccess::forget();
-        Sound::SoundManager::reset();
-        Data::SettingsFactory::SetSettingsReference(&Data::SaveDataManager::getInstance());
         settings().SettingsChanged.add(
             [this](SettingsType type) { stores.push_back(Data::settingsTypeName(type)); });
         root = &make("SettingsCanvas");
         canvas = root->getComponent<SettingsCanvas>();
         canvas->ElementClosed.add([this](InterfaceCanvasElement&) { ++closed; });
     }
-    void TearDown() override {
-        Data::SaveDataManagerTestAccess::forget();
-        Data::SettingsFactoryTestAccess::forget();
-        Sound::SoundManager::reset();
-    }
-    static Data::ISettings& settings() { return *Data::SettingsFactory::Settings(); }
+    Data::ISettings& settings() const { return *fresh; }
     void open() {
         canvas->Activate();
         driver.step();
