@@ -25,11 +25,11 @@ using Sound::SoundManager;
 
 class AudioPlayerRoadTest : public RoadTest {
 protected:
-    // The main menu, then the audio player once its loading screen has gone.
+    // The main menu, its songs button, then the audio player once its loading screen has gone.
     void openPlayer(float movieVolume = 1) {
         reachMainMenu();
         settings().setMovieVolume(movieVolume);
-        ASSERT_TRUE(Navigator::getInstance().LoadLevel("AudioPlayer"));
+        tap("AudioPlayer");
         ASSERT_TRUE(reaches("AudioPlayer"));
         ASSERT_TRUE(runUntil([] { return !Navigator::getInstance().isLoading(); }));
     }
