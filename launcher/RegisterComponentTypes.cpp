@@ -13,6 +13,7 @@
 #include "src/magazine/RegisterMagazineComponents.h"
 #include "src/menu/RegisterMenuComponents.h"
 #include "src/minigames/AssambleVehicles/AssambleVehicles.h"
+#include "src/minigames/DetectEmotions/DetectEmotions.h"
 #include "src/minigames/FindTheAnimals/FindTheAnimals.h"
 #include "src/minigames/MatchObjectWithWorker/MatchObjectWithWorker.h"
 #include "src/players/RegisterPlayerComponents.h"
@@ -38,6 +39,7 @@ void registerComponentTypes() {
     VeskUtils::Games::registerMatchObjectWithWorker();
     VeskUtils::Games::registerAssambleVehicles();
     VeskUtils::Games::registerFindTheAnimals();
+    VeskUtils::Games::registerDetectEmotions();
 }
 
 }  // namespace vesk
