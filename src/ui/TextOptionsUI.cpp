@@ -11,7 +11,7 @@ void TextOptionsUI::describe(engine::Fields<TextOptionsUI>& f) {
         .field("RightButton", &TextOptionsUI::RightButton)
         .field("TextElement", &TextOptionsUI::TextElement)
         .field("Options", &TextOptionsUI::Options)
-        .field("_CurrentOptionIndex", &TextOptionsUI::_CurrentOptionIndex);
+        .field("_CurrentOptionIndex", &TextOptionsUI::currentOptionIndex_);
 }
 
 void TextOptionsUI::start() {
@@ -25,15 +25,15 @@ void TextOptionsUI::start() {
 
 void TextOptionsUI::setCurrentOptionIndex(int index) {
     VerifyOptionIndex(index);
-    _CurrentOptionIndex = index;
+    currentOptionIndex_ = index;
     RenderOption();
     OnOptionChanged(index, Options[static_cast<std::size_t>(index)]);
 }
 
 std::string TextOptionsUI::TextOption() const {
     const bool valid =
-        _CurrentOptionIndex >= 0 && static_cast<std::size_t>(_CurrentOptionIndex) < Options.size();
-    return valid ? Options[static_cast<std::size_t>(_CurrentOptionIndex)] : std::string();
+        currentOptionIndex_ >= 0 && static_cast<std::size_t>(currentOptionIndex_) < Options.size();
+    return valid ? Options[static_cast<std::size_t>(currentOptionIndex_)] : std::string();
 }
 
 void TextOptionsUI::ButtonClick(int direction) {
@@ -41,7 +41,7 @@ void TextOptionsUI::ButtonClick(int direction) {
         return;  // no option to move to; the clamp below would give -1
     }
     const int last = static_cast<int>(Options.size()) - 1;
-    setCurrentOptionIndex(std::clamp(_CurrentOptionIndex + direction, 0, last));
+    setCurrentOptionIndex(std::clamp(currentOptionIndex_ + direction, 0, last));
 }
 
 void TextOptionsUI::SetOptions(std::vector<std::string> options) {
@@ -51,7 +51,7 @@ void TextOptionsUI::SetOptions(std::vector<std::string> options) {
 
 void TextOptionsUI::SetOptionWithoutEvent(int index) {
     VerifyOptionIndex(index);
-    _CurrentOptionIndex = index;
+    currentOptionIndex_ = index;
     RenderOption();
 }
 
@@ -66,10 +66,10 @@ void TextOptionsUI::SetOptionWithoutEvent(const std::string& option) {
 void TextOptionsUI::RenderOption() {
     const int last = static_cast<int>(Options.size()) - 1;
     if (LeftButton) {
-        LeftButton->setInteractable(_CurrentOptionIndex > 0 && last >= 0);
+        LeftButton->setInteractable(currentOptionIndex_ > 0 && last >= 0);
     }
     if (RightButton) {
-        RightButton->setInteractable(_CurrentOptionIndex < last);
+        RightButton->setInteractable(currentOptionIndex_ < last);
     }
     if (TextElement) {
         TextElement->setText(TextOption());

@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::UiText> TextElement;
     std::vector<std::string> Options;
 
-    int CurrentOptionIndex() const noexcept { return _CurrentOptionIndex; }
+    int CurrentOptionIndex() const noexcept { return currentOptionIndex_; }
     // Outside the options: ArgumentError "Invalid option index, must be between 0 and " + count.
     // Fires OnOptionChanged, also when the index stays the same.
     void setCurrentOptionIndex(int index);
@@ -44,7 +44,8 @@ protected:
     void start() override;
 
 private:
-    int _CurrentOptionIndex = 0;
+    // "_CurrentOptionIndex" in scene files.
+    int currentOptionIndex_ = 0;
 };
 
 }  // namespace VeskUtils::Interface::UI
