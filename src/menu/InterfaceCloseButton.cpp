@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/FieldCodec.h"
 #include "src/input/MouseEventProccessor.h"
+#include "src/ui/ParentalGate.h"
 
 namespace VeskUtils::Interface {
 
@@ -28,7 +29,8 @@ void InterfaceCloseButton::start() {
 }
 
 void InterfaceCloseButton::update() {
-    if (engine::Input::getKeyDown(engine::KeyCode::Escape)) {
+    // While the parental gate is up, Escape gives up the gate, not the application.
+    if (engine::Input::getKeyDown(engine::KeyCode::Escape) && !UI::ParentalGate::TakesEscape()) {
         CloseApp();
     }
 }

@@ -17,6 +17,7 @@
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
 #include "src/ui/LanguageProvider.h"
+#include "src/ui/ParentalGate.h"
 #include "src/ui/VersionDisplayUtility.h"
 
 namespace VeskUtils::Interface {
@@ -154,9 +155,15 @@ void MainInterface::cuprinsClicked(engine::Ref<engine::SceneObject>, MouseEventT
 }
 
 void MainInterface::settingsButtonClick(engine::Ref<engine::SceneObject>, MouseEventType type) {
-    if (type == MouseEventType::CLICK && settingsCanvas) {
-        show(*settingsCanvas);
+    if (type != MouseEventType::CLICK || !settingsCanvas) {
+        return;
     }
+    // The settings are the grown-ups'.
+    UI::ParentalGate::RunAfterGate([menu = engine::Ref<MainInterface>(this)] {
+        if (menu && menu->settingsCanvas) {
+            menu->show(*menu->settingsCanvas);
+        }
+    });
 }
 
 void MainInterface::show(UI::InterfaceCanvasElement& canvas) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
 #include "src/data/ISettings.h"
 #include "src/data/SettingsFactory.h"
 #include "src/menu/MainInterface.h"
@@ -18,6 +20,7 @@
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
 #include "src/ui/MessageBox.h"
+#include "src/ui/ParentalGate.h"
 #include "tests/e2e/RoadFixture.h"
 
 namespace VeskUtils::Interface::test {
@@ -33,7 +36,11 @@ using UI::MessageBoxType;
 // The internet check answers at once: the main menu is not held back.
 class MenuRoadTest : public RoadTest {
 protected:
-    MenuRoadTest() { probes_.open(); }
+    // The roads of the menu itself pass the parental gate; the gate's road switches it on.
+    MenuRoadTest() {
+        probes_.open();
+        UI::ParentalGate::SetEnabled(false);
+    }
 
     void reachIdleMenu() {
         reachMainMenu();
@@ -199,6 +206,49 @@ TEST_F(MenuRoadTest, TheSettingsStoreOnlyWhatChangedAndCloseStoresNothing) {
     EXPECT_FALSE(shown("SettingsCanvas"));
     EXPECT_EQ(dataFiles(data_ / "data"), applied);
     EXPECT_TRUE(pointerCapture());
+}
+
+// What a reading grown-up answers to the gate's sum in words.
+int gateAnswer(const std::string& question) {
+    static const std::map<std::string, int> numbers = {
+        {"șase", 6}, {"șapte", 7}, {"opt", 8}, {"nouă", 9}};
+    std::istringstream words(question);
+    std::string how, much, first, plus, second;
+    words >> how >> much >> first >> plus >> second;
+    second.pop_back();  // the question mark
+    return numbers.at(first) + numbers.at(second);
+}
+
+TEST_F(MenuRoadTest, TheParentalGateRefusesAChildsTapAndLetsAGrownUpIntoTheSettings) {
+    UI::ParentalGate::SetEnabled(true);
+    reachIdleMenu();
+    tap("SettingsButton");
+    ASSERT_TRUE(UI::ParentalGate::IsShown());
+    EXPECT_FALSE(shown("SettingsCanvas"));
+    picture("menu-7-parental-gate");
+
+    // Escape gives up the gate and leaves the application running.
+    pressKey(KeyCode::Escape);
+    EXPECT_FALSE(UI::ParentalGate::IsShown());
+    EXPECT_FALSE(quitAsked());
+    EXPECT_TRUE(pointerCapture());
+
+    // A child's taps on the keys are refused; the grown-up's answer opens the settings.
+    tap("SettingsButton");
+    ASSERT_TRUE(UI::ParentalGate::IsShown());
+    tap("ParentalGate/Panel/Key1");
+    tap("ParentalGate/Panel/OK");
+    EXPECT_TRUE(UI::ParentalGate::IsShown());
+    EXPECT_FALSE(shown("SettingsCanvas"));
+    const std::string question =
+        object("ParentalGate/Panel/Question").getComponent<engine::UiText>()->text();
+    for (const char digit : std::to_string(gateAnswer(question))) {
+        tap(std::string("ParentalGate/Panel/Key") + digit);
+    }
+    tap("ParentalGate/Panel/OK");
+    EXPECT_FALSE(UI::ParentalGate::IsShown());
+    EXPECT_TRUE(shown("SettingsCanvas"));
+    EXPECT_FALSE(pointerCapture());
 }
 
 // A lesson whose video is not in the package: the player finds nothing to play and the main

@@ -11,8 +11,9 @@
 #include "src/input/RegisterInputComponents.h"
 #include "src/magazine/RegisterMagazineComponents.h"
 #include "src/menu/RegisterMenuComponents.h"
-#include "src/ui/RegisterUiComponents.h"
 #include "src/navigation/NavigationEventSystem.h"
+#include "src/ui/ParentalGate.h"
+#include "src/ui/RegisterUiComponents.h"
 
 namespace VeskUtils::Interface::test {
 
@@ -36,6 +37,8 @@ MenuTest::MenuTest() {
     engine::ComponentRegistry::instance().add<InstantCanvas>("InstantCanvas");
     Data::SettingsFactory::SetSettingsReference(&Data::SaveDataManager::getInstance());
     settings().setPlayedIntro(true);
+    // The gate has tests of its own; here the grown-up has already passed it.
+    UI::ParentalGate::SetEnabled(false);
 }
 
 engine::Json MenuTest::button(const std::string& name, engine::Vector2 at,
