@@ -1,6 +1,7 @@
 #include "src/ui/CaptionDisplay.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "src/data/ISettings.h"
 #include "src/data/SettingsFactory.h"
 #include "src/sound/AudibleSound.h"
@@ -14,7 +15,7 @@ using Data::SettingsFactory;
 using Sound::SoundManager;
 
 void CaptionDisplay::describe(engine::Fields<CaptionDisplay>& f) {
-    f.field("label", &CaptionDisplay::label);
+    f.field("label", &CaptionDisplay::label).field("panel", &CaptionDisplay::panel);
 }
 
 bool CaptionDisplay::enabled() {
@@ -80,15 +81,29 @@ void CaptionDisplay::show(const std::string& text) {
     if (!label) {
         return;
     }
+    engine::SceneObject& shown = panel ? *panel : label->sceneObject();
+    shown.setActive(!text.empty());
     if (label->text() != text) {
         label->setText(text);
+        fitPanel();
     }
-    label->sceneObject().setActive(!text.empty());
+}
+
+// The band grows with the lines of the caption, so a short one does not sit in a tall box.
+void CaptionDisplay::fitPanel() {
+    auto* rect = panel ? panel->getComponent<engine::RectTransform>() : nullptr;
+    if (!rect || label->text().empty()) {
+        return;
+    }
+    const float lineHeight = label->style().fontSize * 1.25f;
+    const float padding = label->style().fontSize * 0.5f;
+    const auto lines = static_cast<float>(label->lineCount());
+    rect->setSizeDelta({rect->sizeDelta().x, padding + lines * lineHeight});
 }
 
 const std::string& CaptionDisplay::shownText() const {
     static const std::string none;
-    return label && label->sceneObject().activeSelf() ? label->text() : none;
+    return label && label->sceneObject().activeInHierarchy() ? label->text() : none;
 }
 
 }  // namespace VeskUtils::Interface::UI

@@ -21,8 +21,10 @@ public:
     static bool enabled();
     static void setEnabled(bool on);
 
-    // The text, set in the prefab.
+    // The text, and the band behind it that is shown with it and fits its lines; set in the
+    // prefab (the band may be left out).
     engine::Ref<engine::UiText> label;
+    engine::Ref<engine::SceneObject> panel;
 
     // What shows now; empty when nothing does.
     const std::string& shownText() const;
@@ -36,6 +38,7 @@ protected:
 private:
     static std::string currentCaption();
     void show(const std::string& text);
+    void fitPanel();
 
     bool enabled_ = true;
     static inline engine::Ref<CaptionDisplay> current_;

@@ -35,12 +35,14 @@ TEST_F(CaptionRoadTest, ANarrationOnTheMainMenuShowsItsCaptionsWhileItPlays) {
     const auto sound = welcome->Play();
     runFor(1);
     EXPECT_EQ(captions()->shownText(), "Bun venit în lumea VESK!");
+    EXPECT_TRUE(captions()->panel->activeSelf());
     picture("caption");
     runFor(2.5);
     EXPECT_EQ(captions()->shownText(), "Hai să ne jucăm și să învățăm împreună.");
     ASSERT_TRUE(runUntil([&] { return !sound->isPlaying(); }));
     step();
     EXPECT_EQ(captions()->shownText(), "");
+    EXPECT_FALSE(captions()->panel->activeSelf());
 }
 
 }  // namespace
