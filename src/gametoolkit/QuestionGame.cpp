@@ -2,7 +2,9 @@
 
 #include "engine/core/Console.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/gametoolkit/ClickHandler.h"
 #include "src/gametoolkit/EffectSpawner.h"
+#include "src/input/KeyboardFocus.h"
 #include "src/sound/SoundManager.h"
 
 namespace VeskUtils::GameUtil {
@@ -31,6 +33,8 @@ void QuestionGame::describe(engine::Fields<QuestionGame>& f) {
 }
 
 void QuestionGame::start() {
+    Events::KeyboardFocus::ensure();
+    startRoutine(keepAnswersInStep());
     Sound::SoundManager::reset();
     const auto sounds = Sound::SoundManager::getInstance();
     good_ = effectSound(*sounds, goodSound);
@@ -60,6 +64,25 @@ void QuestionGame::start() {
 void QuestionGame::play(const std::shared_ptr<Sound::SoundClip>& clip) {
     if (clip) {
         Sound::SoundManager::getInstance()->Play(clip);
+    }
+}
+
+void QuestionGame::addAnswer(engine::SceneObject& piece,
+                             std::function<void(engine::SceneObject&)> onClick) {
+    addClickHandler(piece, *this, std::move(onClick));
+    answers_.emplace_back(piece.getComponent<Events::MouseEventSystem>());
+}
+
+engine::Routine QuestionGame::keepAnswersInStep() {
+    while (true) {
+        for (const auto& answer : answers_) {
+            if (answer && answer->enabled() != canClick) {
+                answer->setEnabled(canClick);
+            }
+        }
+        // At the end of the frame: a game that took clicks again during it is clickable at
+        // once in the next.
+        co_yield engine::wait::endOfFrame();
     }
 }
 

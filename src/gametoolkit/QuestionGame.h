@@ -1,15 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "src/gametoolkit/CustomMainGameScript.h"
+#include "src/input/MouseEventSystem.h"
 #include "src/navigation/FadeScreen.h"
 #include "src/sound/SoundClip.h"
 
@@ -54,6 +59,10 @@ protected:
 
     // Clicking starts, once no fade covers the screen.
     void questionReady();
+    // A piece the child answers with: a click on it calls the handler; while the game takes no
+    // clicks it is out of the keyboard's focus ring, so keys never wait on a piece that does
+    // nothing.
+    void addAnswer(engine::SceneObject& piece, std::function<void(engine::SceneObject&)> onClick);
     // Clicking stops; the good effect plays where the answer is and the answer counts when the
     // effect is done.
     void goodAnswer(engine::Vector3 at);
@@ -67,6 +76,7 @@ protected:
 
 private:
     void play(const std::shared_ptr<Sound::SoundClip>& clip);
+    engine::Routine keepAnswersInStep();
     void counted();
     void nextLevel();
     void celebrate();
@@ -75,6 +85,7 @@ private:
     std::shared_ptr<Sound::SoundClip> bad_;
     std::shared_ptr<Sound::SoundClip> end_;
     engine::Ref<Visual::FadeScreen::FadeScreen> fade_;
+    std::vector<engine::Ref<Events::MouseEventSystem>> answers_;
     int level_ = 0;
     int goodAnswers_ = 0;
     bool ready_ = false;

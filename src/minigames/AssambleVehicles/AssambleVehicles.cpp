@@ -5,7 +5,6 @@
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
-#include "src/gametoolkit/ClickHandler.h"
 
 namespace VeskUtils::Games {
 
@@ -57,8 +56,8 @@ void AssambleVehicles::prepare() {
     for (std::size_t i = 0; i < coloredHalfVehicles.size(); ++i) {
         auto& slot = coloredHalfVehicles[i]->transform();
         coloredHalfVehicleOriginalPosX.push_back(slot.position());
-        GameUtil::addClickHandler(coloredHalfVehicles[i]->sceneObject(), *this,
-                                  [this, i](engine::SceneObject&) { choose(i); });
+        addAnswer(coloredHalfVehicles[i]->sceneObject(),
+                  [this, i](engine::SceneObject&) { choose(i); });
     }
     whiteHalfVehicleOriginalPosX = whiteHalfVehicle->transform().position().x;
     randomizers_.emplace_back(0, 2, true);

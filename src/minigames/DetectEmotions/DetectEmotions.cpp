@@ -5,7 +5,6 @@
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
-#include "src/gametoolkit/ClickHandler.h"
 
 namespace VeskUtils::Games {
 
@@ -50,8 +49,7 @@ void DetectEmotions::prepare() {
         faceOriginalPositions.push_back(transform.position());
         facesOriginalPosX.push_back(transform.position().x);
         transform.setPosition({away(i), transform.position().y, 0});
-        GameUtil::addClickHandler(faces[i]->sceneObject(), *this,
-                                  [this, i](engine::SceneObject&) { choose(i); });
+        addAnswer(faces[i]->sceneObject(), [this, i](engine::SceneObject&) { choose(i); });
     }
     picture->transform().setLocalScale({0, 0, 0});
     // One draw a picture: sized by the pictures, so that every picture can come.

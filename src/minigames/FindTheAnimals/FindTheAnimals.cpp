@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
-#include "src/gametoolkit/ClickHandler.h"
 #include "src/gametoolkit/EffectSpawner.h"
 
 namespace VeskUtils::Games {
@@ -52,8 +51,8 @@ void FindTheAnimals::prepare() {
         auto& slot = rightSideAnimals[i]->transform();
         rightSideAnimalOriginalPositions.push_back(slot.position());
         leave(slot, i, 0);
-        GameUtil::addClickHandler(rightSideAnimals[i]->sceneObject(), *this,
-                                  [this, i](engine::SceneObject&) { choose(i); });
+        addAnswer(rightSideAnimals[i]->sceneObject(),
+                  [this, i](engine::SceneObject&) { choose(i); });
     }
     for (const auto& shadow : animalShadows) {
         animalsOriginalScale.push_back(shadow->transform().localScale());

@@ -5,7 +5,6 @@
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
-#include "src/gametoolkit/ClickHandler.h"
 
 namespace VeskUtils::Games {
 
@@ -41,8 +40,7 @@ void MatchObjectWithWorker::prepare() {
         auto& slot = workerObjects[i]->transform();
         workerObjectsOriginalPosX.push_back(slot.position().x);
         placeX(slot, kObjectsAway);
-        GameUtil::addClickHandler(workerObjects[i]->sceneObject(), *this,
-                                  [this, i](engine::SceneObject&) { choose(i); });
+        addAnswer(workerObjects[i]->sceneObject(), [this, i](engine::SceneObject&) { choose(i); });
     }
     workerOriginalPosX = worker->transform().position().x;
     placeX(worker->transform(), kWorkerAway);

@@ -6,6 +6,7 @@
 #include "engine/physics/RegisterPhysicsComponents.h"
 #include "src/gametoolkit/QuestionGame.h"
 #include "src/gametoolkit/RegisterGameToolkitComponents.h"
+#include "src/input/Focusable.h"
 #include "src/input/RegisterInputComponents.h"
 #include "tests/support/app/AppFixture.h"
 #include "tests/support/game/DemoGame.h"
@@ -43,6 +44,35 @@ TEST_F(QuestionGameTest, ThePlayerWinsTheDemoGameOverTwoLevelsWhateverTheLayout)
         EXPECT_EQ(player.taps(), 4);
         EXPECT_EQ(count("Log: Good click!") - before, 4);
     }
+}
+
+TEST_F(QuestionGameTest, TheDemoGameIsWonByKeysAlone) {
+    for (const std::uint64_t seed : GamePlayer::seeds({2, 9})) {
+        SCOPED_TRACE(seed);
+        GamePlayer player(driver(), GamePlayer::Hands::Keys);
+        ASSERT_TRUE(player.win("cap9game1", seed, vesk::test::pickDemoCard));
+        EXPECT_EQ(player.taps(), 4);
+    }
+}
+
+TEST_F(QuestionGameTest, PiecesLeaveTheFocusRingWhileTheGameTakesNoClicks) {
+    driver().loadScene("cap9game1");
+    ASSERT_TRUE(driver().runUntil([&] { return game().canClick; }, 600));
+    driver().step();
+    const auto focusable = [] {
+        std::vector<std::string> names;
+        for (const auto& item : Events::findFocusables()) {
+            names.push_back(item.object->name());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(focusable(), (std::vector<std::string>{"Card0", "Card1", "Card2"}));
+    auto& scene = driver().runtime().scenes().activeScene();
+    driver().input().next().click(
+        engine::ScriptPoint::world(vesk::test::pickDemoCard(scene)->transform().position()));
+    driver().step(3);
+    EXPECT_TRUE(focusable().empty());
 }
 
 TEST_F(QuestionGameTest, AGoodAnswerCountsWhenItsEffectIsDoneAndALevelChangesUnderTheFade) {

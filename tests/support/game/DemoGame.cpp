@@ -6,7 +6,6 @@
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
-#include "src/gametoolkit/ClickHandler.h"
 
 namespace vesk::test {
 
@@ -31,9 +30,8 @@ void DemoGame::registerType() {
 void DemoGame::prepare() {
     for (const auto& card : cards) {
         restHeights_.push_back(card->transform().position().y);
-        VeskUtils::GameUtil::addClickHandler(
-            card->sceneObject(), *this,
-            [this, renderer = card](engine::SceneObject&) { choose(*renderer); });
+        addAnswer(card->sceneObject(),
+                  [this, renderer = card](engine::SceneObject&) { choose(*renderer); });
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/gametoolkit/QuestionGame.h"
+#include "src/input/KeyboardFocus.h"
 #include "src/input/MouseEventProccessor.h"
 #include "src/navigation/Navigator.h"
 
@@ -18,6 +19,8 @@ namespace {
 // Frames a game may take between two taps (entries, effects, a level fade) before it counts
 // as stuck.
 constexpr int kMostFramesPerTap = 1200;
+// More than any game shows at once: Tab has gone round the ring.
+constexpr int kMostTabs = 40;
 
 }  // namespace
 
@@ -43,6 +46,21 @@ void GamePlayer::tap(const engine::SceneObject& target) {
     driver_.input().next().click(engine::ScriptPoint::world(target.transform().position()));
     driver_.step(2);
     ++taps_;
+}
+
+bool GamePlayer::pressTo(const engine::SceneObject& target) {
+    auto* focus = VeskUtils::Events::KeyboardFocus::current();
+    for (int press = 0; focus && press < kMostTabs; ++press) {
+        if (focus->focused() == &target) {
+            driver_.input().next().tapKey(engine::KeyCode::Return);
+            driver_.step(3);
+            ++taps_;
+            return true;
+        }
+        driver_.input().next().tapKey(engine::KeyCode::Tab);
+        driver_.step(2);
+    }
+    return false;
 }
 
 bool GamePlayer::won() const {
@@ -77,7 +95,11 @@ bool GamePlayer::playToEnd(const GameStrategy& strategy, int maxTaps) {
                 kMostFramesPerTap);
         }
         engine::SceneObject* target = strategy(driver_.runtime().scenes().activeScene());
-        if (target) {
+        if (target && hands_ == Hands::Keys) {
+            if (!pressTo(*target)) {
+                return false;
+            }
+        } else if (target) {
             tap(*target);
         } else {
             driver_.step();

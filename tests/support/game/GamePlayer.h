@@ -20,7 +20,11 @@ using GameStrategy = std::function<engine::SceneObject*(engine::Scene& scene)>;
 // the outro loads.
 class GamePlayer {
 public:
-    explicit GamePlayer(engine::HeadlessDriver& driver) : driver_(driver) {}
+    // How the child answers: by tapping, or with Tab to the answer and Enter.
+    enum class Hands { Pointer, Keys };
+
+    explicit GamePlayer(engine::HeadlessDriver& driver, Hands hands = Hands::Pointer)
+        : driver_(driver), hands_(hands) {}
 
     // The seeds to play: the given ones, and the one in VESK_GAME_SEED when it is set.
     static std::vector<std::uint64_t> seeds(std::vector<std::uint64_t> fixed);
@@ -39,8 +43,11 @@ private:
     // The game said "END GAME GOOD!" since this play began.
     bool won() const;
     void tap(const engine::SceneObject& target);
+    // Tab until the focus ring is around the target, then Enter; false when Tab never reaches it.
+    bool pressTo(const engine::SceneObject& target);
 
     engine::HeadlessDriver& driver_;
+    Hands hands_;
     int taps_ = 0;
     std::size_t logStart_ = 0;
 };
