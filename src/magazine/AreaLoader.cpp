@@ -143,7 +143,7 @@ void AreaLoader::OnDetailedViewToggled(bool isActive) {
     }
     for (const auto& area : _pageAreas) {
         if (area) {
-            area->CaptureEvents = !isActive;
+            area->setCaptureEvents(!isActive);
             area->ShowOverlay(false);
         }
     }

@@ -40,7 +40,7 @@ bool ClickablePageArea::InitArea(const Metadata::AreaRect& rect, const std::stri
     if (!pixels) {
         engine::Console::warning("Area " + metadata + " skipped: its rectangle leaves " +
                                  kRectTexture);
-        CaptureEvents = false;
+        _captureEvents = false;
         return false;
     }
     _sprite = engine::Sprite::create(texture, *pixels, {0.5f, 0.5f}, kPixelsPerUnit);
@@ -61,7 +61,15 @@ void ClickablePageArea::start() {
     }
     auto& events = sceneObject().getOrAddComponent<VeskUtils::Events::MouseEventSystem>();
     events.MouseEvent.add(*this, &ClickablePageArea::OnBookAreaClick);
+    events.setEnabled(_captureEvents);
     VeskUtils::Events::MouseEventProccessor::Instance().captureMouseMouveEvents = true;
+}
+
+void ClickablePageArea::setCaptureEvents(bool capture) {
+    _captureEvents = capture;
+    if (auto* events = getComponent<VeskUtils::Events::MouseEventSystem>()) {
+        events->setEnabled(capture);
+    }
 }
 
 void ClickablePageArea::ShowOverlay(bool show) {
@@ -75,7 +83,7 @@ bool ClickablePageArea::overlayShown() const {
 }
 
 void ClickablePageArea::OnBookAreaClick(engine::Ref<engine::SceneObject>, MouseEventType type) {
-    if (!CaptureEvents) {
+    if (!_captureEvents) {
         return;
     }
     switch (type) {

@@ -29,8 +29,9 @@ public:
     engine::Event<const std::string&> OnAreaOver;
     engine::Event<> OnAreaExit;
 
-    // While false the area ignores pointer events.
-    bool CaptureEvents = true;
+    // While false the area ignores pointer events, and the keyboard's focus passes it by.
+    bool CaptureEvents() const noexcept { return _captureEvents; }
+    void setCaptureEvents(bool capture);
 
     // Places the object over the rectangle and gives it its sprite and box. False, with a
     // warning, when the rectangle is larger than the texture allows (or the texture is missing):
@@ -47,6 +48,7 @@ protected:
 
 private:
     std::string _metadata;
+    bool _captureEvents = true;
     std::unique_ptr<engine::Sprite> _sprite;
     engine::Ref<engine::SpriteRenderer> _areaRenderer;
     engine::Color _overlayColorVector{0.25f, 0.25f, 0.25f, 0.25f};

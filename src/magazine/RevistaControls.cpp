@@ -24,23 +24,28 @@ void RevistaControls::start() {
 }
 
 void RevistaControls::update() {
-    if (!revista) {
+    // Keys belong to the page field while it is typed into.
+    if (!revista || editing() || _wasEditing) {
         return;
     }
     if (Input::getKeyDown(KeyCode::Escape)) {
         escape();
         return;
     }
-    // Keys turn spreads as the on-screen controls do, so not while the detail view is open, and
-    // the arrows belong to the page field while it is typed into.
-    if (revista->pageNumberField && revista->pageNumberField->isFocused()) {
-        return;
-    }
+    // Keys turn spreads as the on-screen controls do, so not while the detail view is open.
     if (Input::getKeyDown(KeyCode::RightArrow) || Input::getKeyDown(KeyCode::PageDown)) {
         revista->GoNext();
     } else if (Input::getKeyDown(KeyCode::LeftArrow) || Input::getKeyDown(KeyCode::PageUp)) {
         revista->GoPrev();
     }
+}
+
+void RevistaControls::lateUpdate() {
+    _wasEditing = editing();
+}
+
+bool RevistaControls::editing() const {
+    return revista && revista->pageNumberField && revista->pageNumberField->isFocused();
 }
 
 void RevistaControls::escape() {

@@ -28,10 +28,17 @@ public:
 protected:
     void start() override;
     void update() override;
+    void lateUpdate() override;
 
 private:
+    bool editing() const;
+
     void escape();
     void leave();
+
+    // The page field ends an edit on Return or Escape itself, maybe before this component sees
+    // the key in the same frame.
+    bool _wasEditing = false;
 };
 
 }  // namespace VeskUtils::Interface::VirtualRevista

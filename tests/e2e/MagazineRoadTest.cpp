@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/InputField.h"
+#include "src/input/KeyboardFocus.h"
 #include "src/magazine/AreaLoader.h"
 #include "src/magazine/ClickablePageArea.h"
 #include "src/magazine/VirtualRevista.h"
@@ -74,9 +75,25 @@ protected:
         driver_->input().next().release(engine::ScriptPoint::world(world));
         steps(2);
     }
+    // A key and the frames its effect takes: Enter's click is a press and, a frame later, a
+    // release.
     void key(engine::KeyCode code) {
         driver_->input().next().tapKey(code);
-        steps(2);
+        steps(3);
+    }
+    // Tab until the focus is on the object of that name; false when a round of the screen
+    // never reaches it.
+    bool focus(const std::string& name) {
+        for (int i = 0; i < 40; ++i) {
+            key(engine::KeyCode::Tab);
+            const auto* focused = ::VeskUtils::Events::KeyboardFocus::current()
+                                      ? ::VeskUtils::Events::KeyboardFocus::current()->focused()
+                                      : nullptr;
+            if (focused && focused->name() == name) {
+                return true;
+            }
+        }
+        return false;
     }
     void steps(int count) {
         for (int i = 0; i < count; ++i) {
@@ -113,7 +130,7 @@ TEST_F(MagazineRoadTest, ThroughSpreadsChaptersContentsAreasAndRegionsBackToTheM
     EXPECT_EQ(spread(), "14-15");
     EXPECT_FALSE(reader().BlockPreview());
     for (const std::string metadata : {"14_1", "14_2", "15_1", "15_2"}) {
-        EXPECT_TRUE(area(metadata).CaptureEvents) << metadata;
+        EXPECT_TRUE(area(metadata).CaptureEvents()) << metadata;
     }
 
     // Held over an area: tint and its preview; moved off it: both gone.
@@ -147,7 +164,7 @@ TEST_F(MagazineRoadTest, ThroughSpreadsChaptersContentsAreasAndRegionsBackToTheM
     EXPECT_FALSE(shown("DetailView"));
     EXPECT_TRUE(shown("UI/PageField"));
     EXPECT_TRUE(shown("Close"));
-    EXPECT_TRUE(area("14_2").CaptureEvents);
+    EXPECT_TRUE(area("14_2").CaptureEvents());
 
     // A page region outside the areas zooms into the top half of the left page.
     tapAt(kLeftHeader);
@@ -171,30 +188,77 @@ TEST_F(MagazineRoadTest, ThroughSpreadsChaptersContentsAreasAndRegionsBackToTheM
     EXPECT_TRUE(console_.messages(engine::LogType::Exception).empty());
 }
 
-TEST_F(MagazineRoadTest, ByKeysSpreadsTurnAndEscapeClosesTheDetailThenTheMagazine) {
-    openMagazine();
+// The same road by keys alone: Tab brings the focus to what a tap would reach, Enter clicks it,
+// the arrows and the page keys turn spreads, Escape closes the detail view and then the magazine.
+TEST_F(MagazineRoadTest, TheSameRoadByKeysAlone) {
+    probes_.open();
+    reachMainMenu();
+    ASSERT_TRUE(focus("Revista"));
+    key(engine::KeyCode::Return);
+    ASSERT_TRUE(reaches("Revista"));
+    ASSERT_TRUE(runUntil([] { return !Navigator::getInstance().isLoading(); }));
+    step();
+    EXPECT_EQ(spread(), "0-1");
+
     key(engine::KeyCode::RightArrow);
     EXPECT_EQ(spread(), "2-3");
     key(engine::KeyCode::PageDown);
-    key(engine::KeyCode::PageDown);
-    EXPECT_EQ(spread(), "6-7");
-    key(engine::KeyCode::LeftArrow);
-    EXPECT_EQ(spread(), "4-5");
     key(engine::KeyCode::PageUp);
     EXPECT_EQ(spread(), "2-3");
 
-    tapAt(at("2_1"));
-    ASSERT_TRUE(shown("DetailView"));
+    ASSERT_TRUE(focus("Field"));
+    key(engine::KeyCode::Return);
+    driver_->input().next().type("\b7\n");
+    steps(3);
+    EXPECT_EQ(spread(), "6-7");
+    // The keys have left the field again.
+    key(engine::KeyCode::LeftArrow);
+    EXPECT_EQ(spread(), "4-5");
     key(engine::KeyCode::RightArrow);
-    EXPECT_EQ(spread(), "2-3");
+
+    ASSERT_TRUE(focus("NextChapter"));
+    key(engine::KeyCode::Return);
+    EXPECT_EQ(spread(), "8-9");
+
+    ASSERT_TRUE(focus("Contents"));
+    key(engine::KeyCode::Return);
+    EXPECT_TRUE(shown("UI/Content"));
+    EXPECT_TRUE(reader().BlockPreview());
+    ASSERT_TRUE(focus("Entry3"));
+    key(engine::KeyCode::Return);
+    EXPECT_EQ(spread(), "14-15");
+    EXPECT_FALSE(shown("UI/Content"));
+
+    ASSERT_TRUE(focus("ClickableArea_15_1"));
+    picture("magazine-focused-area");
+    key(engine::KeyCode::Return);
+    ASSERT_TRUE(shown("DetailView"));
+    EXPECT_FALSE(shown("UI/PageField"));
+    EXPECT_FALSE(shown("Close"));
+    // The quieted areas are passed by; the arrows turn nothing while the detail is open.
+    EXPECT_FALSE(focus("ClickableArea_14_1"));
+    key(engine::KeyCode::RightArrow);
+    EXPECT_EQ(spread(), "14-15");
     key(engine::KeyCode::Escape);
     EXPECT_FALSE(shown("DetailView"));
     EXPECT_TRUE(shown("UI/PageField"));
     EXPECT_TRUE(shown("Close"));
+    EXPECT_TRUE(area("14_1").CaptureEvents());
+
+    // A spread without areas: its page regions take the focus, one opens its detail.
+    key(engine::KeyCode::PageDown);
+    EXPECT_EQ(spread(), "16-17");
+    ASSERT_TRUE(focus("Region0"));
+    key(engine::KeyCode::Return);
+    ASSERT_TRUE(shown("DetailView"));
+    EXPECT_EQ(detailShown(), reader().regionDetail(0).get());
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(shown("DetailView"));
     EXPECT_EQ(activeScene(), "Revista");
 
     key(engine::KeyCode::Escape);
     ASSERT_TRUE(reaches("Interface"));
+    EXPECT_TRUE(console_.messages(engine::LogType::Error).empty());
 }
 
 }  // namespace

@@ -125,7 +125,9 @@ def reader(spreads, chapters):
         {"type": "DefaultAreaManager", "JsonPath": "Magazine/Areas"},
         {"type": "AreaLoader", "revista": "Revista", "areaManager": "Revista",
          "gameCloseButton": "Close"},
-        {"type": "RevistaControls", "revista": "Revista", "closeButton": "Close"}])
+        {"type": "RevistaControls", "revista": "Revista", "closeButton": "Close"},
+        # The arrows turn spreads; Tab moves the keyboard's focus.
+        {"type": "ArrowKeysTaken"}])
 
 
 def scene(spreads, chapters):

@@ -137,14 +137,14 @@ TEST_F(RevistaSceneTest, AnAreaHoverThatClosesTheDetailViewBringsTheWayOutBack) 
     EXPECT_FALSE(shown("UI/PageField"));
     auto* loader = object("Revista").getComponent<Assets::AreaLoader>();
     ASSERT_EQ(loader->pageAreas().size(), 2u);
-    EXPECT_FALSE(loader->pageAreas().front()->CaptureEvents);
+    EXPECT_FALSE(loader->pageAreas().front()->CaptureEvents());
 
     loader->HandleAreaHover("2_1");
     EXPECT_FALSE(shown("DetailView"));
     EXPECT_TRUE(shown("Close"));
     EXPECT_TRUE(shown("UI/PageField"));
     EXPECT_TRUE(reader->canNavigate);
-    EXPECT_TRUE(loader->pageAreas().front()->CaptureEvents);
+    EXPECT_TRUE(loader->pageAreas().front()->CaptureEvents());
 }
 
 }  // namespace
