@@ -9,6 +9,7 @@
 #include "engine/scene/Json.h"
 #include "src/config/GameSettings.h"
 #include "src/gametoolkit/DificultyLevel.h"
+#include "src/input/KeyboardFocus.h"
 #include "src/navigation/ActionList.h"
 #include "src/navigation/MovieConfig.h"
 #include "src/navigation/Navigator.h"
@@ -204,6 +205,15 @@ TEST_F(GameLifeRoad, AChaptersGameThroughItsDifficultyToTheOutroAndOnWithTheChap
     // A wrong card first: heard, not counted.
     auto& scene = driver_->runtime().scenes().activeScene();
     ASSERT_TRUE(runUntil([&] { return vesk::test::pickDemoCard(scene) != nullptr; }));
+    // The close button first (the top row), then the cards from the left.
+    for (int press = 0; press < 2; ++press) {
+        driver_->input().next().tapKey(engine::KeyCode::Tab);
+        step();
+        step();
+    }
+    ASSERT_NE(VeskUtils::Events::KeyboardFocus::current(), nullptr);
+    EXPECT_EQ(VeskUtils::Events::KeyboardFocus::current()->focused(), &object("Card0"));
+    picture("game-focus-ring");
     const std::string wrong =
         vesk::test::pickDemoCard(scene)->name() == "Card0" ? "Card1" : "Card0";
     tap(wrong);
