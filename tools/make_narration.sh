@@ -3,7 +3,7 @@
 # content/Resources/<path>.ogg (mono Ogg Vorbis) spoken by espeak-ng, and beside it <path>.vtt,
 # its captions, one cue per "|"-separated part, timed from the spoken parts with a short pause
 # between them. Run it again when the table changes; the files it makes are committed. Needs
-# espeak-ng and ffmpeg (tools/packages.txt).
+# espeak-ng and ffmpeg (tools/packages.txt). NARRATION_OUT names another folder to write into.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 table=${1:-$root/tools/narration.tsv}
@@ -29,7 +29,7 @@ duration() {
 
 while IFS=$'\t' read -r path text; do
     [[ -z "$path" || "$path" == \#* ]] && continue
-    out=$root/content/Resources/$path
+    out=${NARRATION_OUT:-$root/content/Resources}/$path
     mkdir -p "$(dirname "$out")"
     IFS='|' read -r -a parts <<<"$text"
     : >"$work/list.txt"

@@ -29,6 +29,8 @@ constexpr float kBarShown = 16;
 constexpr float kBarHidden = -150;
 constexpr float kBackShown = -7.8f;
 constexpr float kBackHidden = -10.5f;
+// The length of chapter one's second lesson, the packaged "cap1part2.mp4".
+constexpr double kSecondLessonSeconds = 45.1;
 
 class ChapterRoadTest : public RoadTest {
 protected:
@@ -107,7 +109,7 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
               (Strings{"faded in", "scene VideoPlayer", "complete MOVIE ", "faded out"}));
     EXPECT_FALSE(Video::MovieConfig::Exists());
     EXPECT_TRUE(video().isPlaying());
-    EXPECT_NEAR(video().duration(), 4, 0.1);
+    EXPECT_NEAR(video().duration(), kSecondLessonSeconds, 0.1);
     EXPECT_TRUE(shown("Screen/ControlBar"));
     EXPECT_TRUE(shown("Screen/ControlBar/Pause"));
     EXPECT_TRUE(shown("BackButton"));
