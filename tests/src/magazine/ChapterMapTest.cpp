@@ -36,11 +36,11 @@ InterfaceAction marker(const char* target) {
     return {ActionType::MOVIE, target, ActionSubType::NON_VISUAL};
 }
 
-// The product's chapters as its map shows them: lesson 1, game 1, lesson 2; lesson 1, game 1. The
-// first game has an introduction video before it.
+// The product's chapters as its map shows them: lesson 1, game 1, lesson 2; lesson 1, game 1,
+// lesson 2. The first game has an introduction video before it.
 const Actions kChapterOne = {lesson("cap1part1"), gameIntro("cap1game1"), game("cap1game1"),
                              lesson("cap1part2")};
-const Actions kChapterTwo = {lesson("cap2part1"), game("cap2game1")};
+const Actions kChapterTwo = {lesson("cap2part1"), game("cap2game1"), lesson("cap2part2")};
 
 struct SelectionCase {
     friend void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.name; }
@@ -112,8 +112,8 @@ TEST_F(ChapterMapTest, OnlyTheCurrentChapterIsShown) {
     auto& map = openMap(1);
     EXPECT_FALSE(object("Capitol1").activeSelf());
     EXPECT_TRUE(object("Capitol2").activeSelf());
-    EXPECT_EQ(map.currentCapitolElements().size(), 2u);
-    EXPECT_EQ(map.lessonElements.size(), 1u);
+    EXPECT_EQ(map.currentCapitolElements().size(), 3u);
+    EXPECT_EQ(map.lessonElements.size(), 2u);
     EXPECT_EQ(map.gameElements.size(), 1u);
 }
 
