@@ -14,6 +14,7 @@
 #include "engine/ui/UiText.h"
 #include "src/data/ISettings.h"
 #include "src/data/SettingsFactory.h"
+#include "src/input/KeyboardFocus.h"
 #include "src/menu/MainInterface.h"
 #include "src/navigation/ActionList.h"
 #include "src/navigation/Navigator.h"
@@ -47,10 +48,12 @@ protected:
         ASSERT_TRUE(runUntil([] { return !Navigator::getInstance().isLoading(); }));
         step();
     }
+    // A key pressed and let go, and the frames a click made by the keyboard takes to arrive.
     void pressKey(KeyCode key) {
         driver_->input().next().tapKey(key);
-        step();
-        step();
+        for (int frame = 0; frame < 4; ++frame) {
+            step();
+        }
     }
     static Data::ISettings& settings() { return *Data::SettingsFactory::Settings(); }
     bool shown(const std::string& path) const { return object(path).activeSelf(); }
@@ -58,6 +61,7 @@ protected:
         return *object("MessageBox").getComponent<UI::MessageBox>();
     }
     bool quitAsked() const { return driver_->runtime().quitRequested(); }
+    bool focusOn(const std::string& path);
 };
 
 TEST_F(MenuRoadTest, TheFirstRunPlaysTheIntroductionWithoutControlsAndEscapeComesBack) {
@@ -249,6 +253,76 @@ TEST_F(MenuRoadTest, TheParentalGateRefusesAChildsTapAndLetsAGrownUpIntoTheSetti
     EXPECT_FALSE(UI::ParentalGate::IsShown());
     EXPECT_TRUE(shown("SettingsCanvas"));
     EXPECT_FALSE(pointerCapture());
+}
+
+// Tab until the ring is around the object, as a user watches the ring move; false when a whole
+// round of the screen never reaches it.
+bool MenuRoadTest::focusOn(const std::string& path) {
+    engine::SceneObject& target = object(path);
+    for (int presses = 0; presses < 40; ++presses) {
+        if (VeskUtils::Events::KeyboardFocus::current() &&
+            VeskUtils::Events::KeyboardFocus::current()->focused() == &target) {
+            return true;
+        }
+        pressKey(KeyCode::Tab);
+    }
+    return false;
+}
+
+TEST_F(MenuRoadTest, TheWholeMenuByKeyboardAlone) {
+    reachIdleMenu();
+    // The table of contents, opened and closed.
+    ASSERT_TRUE(focusOn("CuprinsButton"));
+    picture("menu-8-keyboard-focus");
+    pressKey(KeyCode::Return);
+    ASSERT_TRUE(shown("Cuprins"));
+    ASSERT_TRUE(focusOn("Cuprins/Panel/Close"));
+    pressKey(KeyCode::Return);
+    runFor(0.2);
+    EXPECT_TRUE(pointerCapture());
+
+    // The settings: the voice one step down, then Apply.
+    const float voice = settings().voiceVolume();
+    ASSERT_TRUE(focusOn("SettingsButton"));
+    pressKey(KeyCode::Space);
+    ASSERT_TRUE(shown("SettingsCanvas"));
+    ASSERT_TRUE(focusOn("SettingsCanvas/Panel/Voice/Slider"));
+    pressKey(KeyCode::LeftArrow);
+    ASSERT_TRUE(focusOn("SettingsCanvas/Panel/Apply"));
+    pressKey(KeyCode::Return);
+    runFor(0.2);
+    EXPECT_FALSE(shown("SettingsCanvas"));
+    EXPECT_LT(settings().voiceVolume(), voice);
+    EXPECT_TRUE(pointerCapture());
+
+    // The offline video message answered by the keyboard.
+    settings().setOfflineVideoStorage(true);
+    ASSERT_TRUE(focusOn("CuprinsButton"));
+    pressKey(KeyCode::Return);
+    ASSERT_TRUE(focusOn("Cuprins/Panel/Close"));
+    pressKey(KeyCode::Return);
+    runFor(0.2);
+    ASSERT_TRUE(shown("MessageBox"));
+    ASSERT_TRUE(focusOn("MessageBox/Panel/OK"));
+    pressKey(KeyCode::Return);
+    step();
+    EXPECT_FALSE(shown("MessageBox"));
+    settings().setOfflineVideoStorage(false);
+
+    // A chapter by its button, and back by Escape.
+    ASSERT_TRUE(focusOn("cap1"));
+    pressKey(KeyCode::Return);
+    ASSERT_TRUE(reaches("Interface_Capitol"));
+    ASSERT_TRUE(runUntil([] { return !Navigator::getInstance().isLoading(); }));
+    step();
+    pressKey(KeyCode::Escape);
+    ASSERT_TRUE(reaches("Interface"));
+    ASSERT_TRUE(runUntil([] { return !Navigator::getInstance().isLoading(); }));
+    step();
+
+    // Escape in the menu quits.
+    pressKey(KeyCode::Escape);
+    EXPECT_TRUE(quitAsked());
 }
 
 // A lesson whose video is not in the package: the player finds nothing to play and the main
