@@ -111,6 +111,7 @@ void ParentalGate::show(std::function<void()> action) {
     previousCapture_ = MouseEventProccessor::Instance().captureEvents();
     MouseEventProccessor::Instance().setCaptureEvents(false);
     setText(feedbackText, "");
+    wrongAnswers_ = 0;
     ask();
     sceneObject().setActive(true);
 }
@@ -152,6 +153,10 @@ void ParentalGate::Erase() {
 
 void ParentalGate::Check() {
     if (entered_ != std::to_string(answer_)) {
+        if (++wrongAnswers_ > kWrongAnswersAllowed) {
+            Cancel();  // guessing: a child keeps trying, a grown-up opens the gate again
+            return;
+        }
         setText(feedbackText, "Răspuns greșit. Încercați din nou.");
         ask();
         return;

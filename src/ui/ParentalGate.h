@@ -16,7 +16,8 @@ namespace VeskUtils::Interface::UI {
 // A grown-up check before what leaves the application or changes its settings: a sum of two
 // numbers written in words, answered in digits on a keypad or the keyboard. A child who cannot
 // read it does not pass by tapping. Escape (the back key) or the close button gives up; a wrong
-// answer asks another sum. The product switches it off in content/settings/parentalGate.json.
+// answer asks another sum, and the third wrong answer closes the gate. The product switches it off
+// in content/settings/parentalGate.json.
 class ParentalGate final : public engine::Component {
 public:
     static void describe(engine::Fields<ParentalGate>& f);
@@ -54,6 +55,7 @@ protected:
 
 private:
     static constexpr std::size_t kMaxDigits = 2;
+    static constexpr int kWrongAnswersAllowed = 2;
 
     void show(std::function<void()> action);
     void close();
@@ -68,6 +70,7 @@ private:
     std::function<void()> action_;
     std::string entered_;
     int answer_ = 0;
+    int wrongAnswers_ = 0;
     bool previousCapture_ = true;
 };
 

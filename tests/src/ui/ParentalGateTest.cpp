@@ -72,6 +72,13 @@ TEST_F(ParentalGateTest, TapsOfAChildAreRefusedWithANewQuestion) {
     EXPECT_TRUE(ParentalGate::IsShown());
     EXPECT_EQ(text("Feedback"), "Răspuns greșit. Încercați din nou.");
     EXPECT_EQ(text("Answer/Text"), "_ _");
+    tap(key("OK"));  // the third wrong answer gives up
+    EXPECT_FALSE(ParentalGate::IsShown());
+    EXPECT_TRUE(capture());
+    EXPECT_EQ(ran, 0);
+    ask();  // opened again: the count starts anew
+    tap(key("OK"));
+    EXPECT_TRUE(ParentalGate::IsShown());
 }
 
 TEST_F(ParentalGateTest, TheKeyboardAnswersAndErases) {
