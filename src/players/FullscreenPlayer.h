@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -45,6 +46,8 @@ public:
     void LoadVideo(const MovieConfig& movie);
     void SetControlUIVisibility(bool state);
     void SetNavigator(VideoPlayerNavigator& newNavigator);
+    // The packaged video being played or opened, by its streaming-assets name; empty before one.
+    const std::string& playingMovie() const noexcept { return movie_; }
 
     // The control bar and its controls, the picture and the navigator; set in the scene. Back and
     // skip are clickable objects (a 2-D collider; their mouse event component is added when

@@ -5,6 +5,7 @@
 #include "src/players/DefaultVideoPlayerNavigator.h"
 #include "src/players/FullscreenPlayer.h"
 #include "src/players/VideoControlElement.h"
+#include "src/players/VideoCaptions.h"
 #include "src/players/VideoControlsManager.h"
 #include "src/players/VideoDownloader.h"
 
@@ -15,6 +16,7 @@ void registerPlayerComponents() {
     registry.add<FullscreenPlayer>("FullscreenPlayer");
     registry.add<Interface::AudioPlayer>("AudioPlayer");
     registry.add<DefaultVideoPlayerNavigator>("DefaultVideoPlayerNavigator");
+    registry.add<VideoCaptions>("VideoCaptions");
     registry.add<VideoControlElement>("VideoControlElement");
     registry.add<VideoControlsManager>("VideoControlsManager");
     registry.add<Interface::Android::VideoDownloader>("VideoDownloader");

@@ -13,17 +13,22 @@ std::shared_ptr<const Captions> Captions::forClip(const engine::AudioClip& clip)
         return nullptr;
     }
     const auto file = engine::Resources::find(clip.resourcePath(), {".vtt"});
-    if (!file) {
+    return file ? fromFile(*file) : nullptr;
+}
+
+std::shared_ptr<const Captions> Captions::fromFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
         return nullptr;
     }
-    const auto text = engine::readFile(*file);
+    const auto text = engine::readFile(file);
     try {
         if (!text) {
             throw engine::IOError("The file cannot be read.");
         }
         return std::make_shared<const Captions>(WebVttParser::parse(*text));
     } catch (const engine::Error& e) {
-        engine::Console::warning("Captions " + file->string() + " are left out: " + e.what());
+        engine::Console::warning("Captions " + file.string() + " are left out: " + e.what());
         return nullptr;
     }
 }

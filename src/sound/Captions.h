@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // The captions of "<clip's resource path>.vtt"; nothing for a clip without that file, or,
     // with a warning, one whose file cannot be read.
     static std::shared_ptr<const Captions> forClip(const engine::AudioClip& clip);
+    // The captions of a WebVTT file; nothing when there is none, or, with a warning, when it
+    // cannot be read.
+    static std::shared_ptr<const Captions> fromFile(const std::filesystem::path& file);
 
     const std::vector<CaptionCue>& cues() const noexcept { return cues_; }
     // The text of every cue showing at that time, a line each; empty between cues.

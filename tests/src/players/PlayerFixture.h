@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,9 +79,21 @@ public:
     Data::Resolution getActualCurrentResolution() override { return {}; }
 
 protected:
-    bool hasCustomValue(const std::string&) override { return false; }
-    void setCustomValue(const std::string&, const Data::CustomFlagValue&) override {}
-    bool getCustomValue(const std::string&, Data::CustomFlagValue&) override { return false; }
+    bool hasCustomValue(const std::string& name) override { return custom_.contains(name); }
+    void setCustomValue(const std::string& name, const Data::CustomFlagValue& value) override {
+        custom_.insert_or_assign(name, value);
+    }
+    bool getCustomValue(const std::string& name, Data::CustomFlagValue& value) override {
+        const auto it = custom_.find(name);
+        if (it == custom_.end()) {
+            return false;
+        }
+        value = it->second;
+        return true;
+    }
+
+private:
+    std::map<std::string, Data::CustomFlagValue> custom_;
 };
 
 // Notes what the player asks of its navigator, and goes nowhere.
