@@ -1,5 +1,7 @@
 #include "src/menu/MenuClick.h"
 
+#include <utility>
+
 #include "engine/ui/Button.h"
 #include "src/input/MouseEventSystem.h"
 
@@ -9,7 +11,8 @@ void attachMenuHandler(engine::SceneObject& control, const engine::Component& ow
                        MenuHandler handler) {
     engine::Ref<const engine::Component> alive(&owner);
     if (auto* button = control.getComponent<engine::Button>()) {
-        button->onClick.add([alive, handler, target = engine::Ref<engine::SceneObject>(&control)] {
+        button->onClick.add([alive, handler = std::move(handler),
+                             target = engine::Ref<engine::SceneObject>(&control)] {
             if (alive) {
                 handler(target, VeskUtils::Events::MouseEventType::CLICK);
             }
@@ -17,8 +20,8 @@ void attachMenuHandler(engine::SceneObject& control, const engine::Component& ow
         return;
     }
     control.getOrAddComponent<VeskUtils::Events::MouseEventSystem>().MouseEvent.add(
-        [alive, handler](engine::Ref<engine::SceneObject> target,
-                         VeskUtils::Events::MouseEventType type) {
+        [alive, handler = std::move(handler)](engine::Ref<engine::SceneObject> target,
+                                              VeskUtils::Events::MouseEventType type) {
             if (alive) {
                 handler(std::move(target), type);
             }
