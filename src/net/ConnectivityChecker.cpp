@@ -70,6 +70,13 @@ void ConnectivityChecker::update() {
     sceneObject().destroy();
 }
 
+void ConnectivityChecker::onDestroy() {
+    for (auto& tester : testers_) {
+        tester->cancel();
+    }
+    testers_.clear();
+}
+
 ConnectivityStatus ConnectivityChecker::finalStatus() const {
     if (engine::CommandLine::has("disable_connectivity")) {
         engine::Console::log("Disable connectivitiy verification (Arg)!");

@@ -34,6 +34,8 @@ public:
 protected:
     void start() override;
     void update() override;
+    // Gives up the probes still out (the program quits, or the check has ended), all at once.
+    void onDestroy() override;
 
 private:
     friend class ConnectivityCheckerTestAccess;
@@ -45,10 +47,11 @@ private:
     static ConnectivityStatus status_;
     static std::optional<std::vector<ConnectivityProbe>> probes_;
 
-    std::vector<std::unique_ptr<HTTPConnectivityTester>> testers_;
-    int RecivedAnswers = 0;
+    // Declared before the probes, so that a probe answering while they go finds it still there.
     mutable std::mutex Lock;
+    int RecivedAnswers = 0;
     bool IsComplete = false;
+    std::vector<std::unique_ptr<HTTPConnectivityTester>> testers_;
 };
 
 }  // namespace VeskUtils::Net

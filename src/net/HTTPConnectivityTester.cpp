@@ -2,14 +2,16 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
-#include "engine/net/BlockingGet.h"
 
 namespace VeskUtils::Net {
 
 HTTPConnectivityTester::HTTPConnectivityTester(std::string url, bool IsAuthorititive)
-    : url_(std::move(url)), _IsAuthorititive(IsAuthorititive) {}
+    : url_(std::move(url)),
+      _IsAuthorititive(IsAuthorititive),
+      request_(url_, std::chrono::milliseconds(TIMEOUT)) {}
 
 HTTPConnectivityTester::~HTTPConnectivityTester() {
+    request_.cancel();
     if (thread_.joinable()) {
         thread_.join();
     }
@@ -21,7 +23,10 @@ engine::Routine HTTPConnectivityTester::DoTest() {
 }
 
 void HTTPConnectivityTester::runTest() {
-    const auto response = engine::blockingGet(url_, std::chrono::milliseconds(TIMEOUT));
+    const auto response = request_.run();
+    if (request_.cancelled()) {
+        return;  // the check was given up (the program quits): nobody waits for the answer
+    }
     if (response.result == engine::WebRequestResult::Success) {
         result_ = ConnectivityStatus::CONNECTED;
         TestComplete(*this);

@@ -4,12 +4,14 @@
 #include <string>
 #include <thread>
 
+#include "engine/net/BlockingGet.h"
 #include "src/net/IConnectivityTest.h"
 
 namespace VeskUtils::Net {
 
 // A probe that GETs one address on a thread of its own: any answer that is not an error status
-// counts as connected.
+// counts as connected. Destroying it cancels the request and waits for its thread, which then
+// ends at once, without an answer: nothing of the probe outlives it.
 class HTTPConnectivityTester final : public IConnectivityTest {
 public:
     static constexpr int TIMEOUT = 10000;
@@ -21,6 +23,8 @@ public:
     ConnectivityStatus Result() const override { return result_.load(); }
     const std::string& url() const noexcept { return url_; }
     engine::Routine DoTest() override;
+    // Ends the request early; the probe then gives no answer.
+    void cancel() noexcept { request_.cancel(); }
 
 private:
     void runTest();
@@ -28,6 +32,7 @@ private:
     std::string url_;
     bool _IsAuthorititive;
     std::atomic<ConnectivityStatus> result_{ConnectivityStatus::NOT_CHECKED};
+    engine::BlockingGet request_;
     std::thread thread_;
 };
 

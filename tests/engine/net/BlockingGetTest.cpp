@@ -60,5 +60,19 @@ TEST(BlockingGet, RefusedConnectionIsAConnectionError) {
     EXPECT_FALSE(response.error.empty());
 }
 
+TEST(BlockingGet, CancelledFromAnotherThreadEndsAtOnceAsAnAbortedConnection) {
+    vesk::test::LoopbackHttpServer server{test::route};
+    BlockingGet request(server.url("/slow"), 60s);
+    auto answer = std::async(std::launch::async, [&] { return request.run(); });
+    while (server.requests().empty()) {
+        std::this_thread::yield();
+    }
+    request.cancel();
+    ASSERT_EQ(answer.wait_for(1s), std::future_status::ready);
+    const WebResponse response = answer.get();
+    EXPECT_EQ(response.result, WebRequestResult::ConnectionError);
+    EXPECT_EQ(response.error, "Request aborted");
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -167,6 +168,30 @@ TEST_F(ConnectivityCheckerTest, HangingProbesEndWithinTheTimeOut) {
     const auto took = std::chrono::steady_clock::now() - started;
     EXPECT_LT(took, std::chrono::milliseconds(HTTPConnectivityTester::TIMEOUT + 3000));
     EXPECT_GE(took, std::chrono::milliseconds(HTTPConnectivityTester::TIMEOUT - 100));
+}
+
+TEST_F(ConnectivityCheckerTest, QuittingWhileProbesRunEndsWithinASecondAndNoProbeAnswersLate) {
+    // Probes that hang past their time-out, that answer as the program quits, and in between.
+    const std::chrono::milliseconds delays[] = {
+        std::chrono::milliseconds(HTTPConnectivityTester::TIMEOUT + 5000),
+        std::chrono::milliseconds(0), std::chrono::milliseconds(30)};
+    answer({0, 1, 2, 3, 4, 5});
+    for (const auto delay : delays) {
+        delay_ = delay;
+        console_.clear();
+        const auto requestsBefore = server_.requests().size();
+        auto driver = std::make_unique<engine::HeadlessDriver>();
+        ConnectivityChecker::CheckInternet();
+        driver->step();
+        while (delay > std::chrono::seconds(1) && server_.requests().size() < requestsBefore + 6) {
+            std::this_thread::yield();  // every probe is waiting for its answer
+        }
+        auto quitting = std::async(std::launch::async, [&driver] { driver.reset(); });
+        ASSERT_EQ(quitting.wait_for(std::chrono::seconds(1)), std::future_status::ready)
+            << delay.count() << " ms";
+        EXPECT_EQ(console_.count(" failed!"), 0u) << "a given-up probe reports nothing";
+        ConnectivityCheckerTestAccess::forget();
+    }
 }
 
 }  // namespace
