@@ -4,17 +4,18 @@
 #include <sstream>
 
 #include "engine/core/AssetFailures.h"
+#include "engine/core/ContainedPath.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
 
 std::optional<std::filesystem::path> Resources::find(
     std::string_view path, std::initializer_list<std::string_view> extensions) {
-    // A resource path names something inside the folder; ".." would leave it.
-    if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') {
+    const auto inside = containedIn(Paths::resources(), path);
+    if (!inside) {
         return std::nullopt;
     }
-    const std::filesystem::path base = Paths::resources() / std::filesystem::path(path);
+    const std::filesystem::path& base = *inside;
     for (std::string_view extension : extensions) {
         std::filesystem::path candidate = base;
         candidate += extension;

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFiles.h"
 
+#include "engine/core/ContainedPath.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -20,8 +21,8 @@ struct PreparedFile final : PreparedScene {
 SceneFiles::SceneFiles(std::filesystem::path scenesFolder) : folder_(std::move(scenesFolder)) {}
 
 std::shared_ptr<const PreparedScene> SceneFiles::prepare(const std::string& name) const {
-    if (name.empty() || name.find('/') != std::string::npos ||
-        name.find("..") != std::string::npos) {
+    // A scene is named by one plain file name of the scenes folder.
+    if (!isContainedPath(name) || name.find('/') != std::string::npos) {
         throw ArgumentError("'" + name + "' is no scene name.");
     }
     const std::filesystem::path file = folder_ / (name + ".json");

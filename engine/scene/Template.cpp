@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/AssetFailures.h"
+#include "engine/core/ContainedPath.h"
 #include "engine/core/Errors.h"
 
 namespace engine {
@@ -38,10 +39,11 @@ Template TemplateLibrary::load(const std::string& name) {
     if (const auto it = loaded_.find(name); it != loaded_.end()) {
         return it->second;
     }
-    if (name.empty() || name.find("..") != std::string::npos) {
+    const auto inside = containedIn(folder_, name);
+    if (!inside) {
         throw IOError("No template named '" + name + "'.");
     }
-    const std::filesystem::path file = folder_ / (name + ".json");
+    const std::filesystem::path file = inside->string() + ".json";
     if (!std::filesystem::is_regular_file(file)) {
         throw IOError("No template named '" + name + "' (" + file.string() + ").");
     }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Console.h"
+#include "engine/core/ContainedPath.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
@@ -18,16 +19,6 @@ constexpr double kSameTime = 1e-6;
 
 AudioMixer& mixer() {
     return Runtime::current().system<AudioMixer>();
-}
-
-// A streaming asset is named by a path inside the folder; one that would lead out of it is
-// refused.
-bool staysInside(const std::filesystem::path& relative) {
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) {
-        return false;
-    }
-    return std::none_of(relative.begin(), relative.end(),
-                        [](const std::filesystem::path& part) { return part == ".."; });
 }
 
 }  // namespace
@@ -63,11 +54,12 @@ void VideoPlayer::open(VideoLocation location, const std::string& path, bool aut
     state_ = State::Opening;
     std::filesystem::path file = path;
     if (location == VideoLocation::RelativeToStreamingAssets) {
-        if (!staysInside(file)) {
+        const auto inside = containedIn(Paths::streamingAssets(), path);
+        if (!inside) {
             pendingError_ = "the path must name a file inside the streaming-assets folder";
             return;
         }
-        file = Paths::streamingAssets() / file;
+        file = *inside;
     }
     decoder_ = std::make_unique<VideoDecoder>(file, mixer().sampleRate());
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Console.h"
+#include "engine/core/ContainedPath.h"
 #include "engine/core/Errors.h"
 #include "engine/net/PercentEncoding.h"
 #include "engine/net/WebRequest.h"
@@ -104,12 +105,17 @@ std::string IOUtility::WriteToTempFile(std::istream* source, std::int64_t source
 engine::Routine IOUtility::GetRawFileFromStreamingAsset(
     std::string assetName, std::shared_ptr<StreamingAssetsLoadResult> result) {
     *result = {};
+    // The name comes from content: it must name a file inside the streaming-assets folder.
+    const auto asset = engine::containedIn(engine::Paths::streamingAssets(), assetName);
+    if (!asset) {
+        engine::Console::error("The streaming asset '" + assetName + "' is not inside its folder.");
+        co_return;
+    }
     const auto path = GetTempFile(fs::path(assetName).extension().string());
     if (!path) {
         co_return;
     }
-    auto request =
-        engine::WebRequest::get(engine::fileUrl(engine::Paths::streamingAssets() / assetName));
+    auto request = engine::WebRequest::get(engine::fileUrl(*asset));
     request->setTimeout(std::chrono::seconds(kExtractionTimeoutSeconds));
     request->setDownloadFile(*path);
     request->send();

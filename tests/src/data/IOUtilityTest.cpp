@@ -91,5 +91,16 @@ TEST_F(ExtractionTest, AMissingAssetFailsAndLeavesNoTempFile) {
     EXPECT_FALSE(std::filesystem::exists(data_.path() / "vesk_tmp.mp4"));
 }
 
+TEST_F(ExtractionTest, AnAssetNameLeadingOutOfItsFolderIsRefusedUnread) {
+    writeAll(content_ / "secret.mp4", "not a streaming asset");
+    for (const char* name : {"../secret.mp4", "clips/../../secret.mp4", "/etc/hostname"}) {
+        console_.clear();
+        const auto result = extract(name);
+        EXPECT_FALSE(result->Success) << name;
+        EXPECT_FALSE(std::filesystem::exists(data_.path() / "vesk_tmp.mp4")) << name;
+        EXPECT_TRUE(console_.contains("is not inside its folder")) << name;
+    }
+}
+
 }  // namespace
 }  // namespace VeskUtils::Data::test
