@@ -5,6 +5,8 @@
 #include "src/data/AndroidSaveFileIO.h"
 #include "src/data/FallbackSaveFileIO.h"
 #include "src/data/SaveText.h"
+#include "src/logging/CommonTags.h"
+#include "src/logging/VESKLogger.h"
 
 namespace VeskUtils::Data {
 
@@ -113,12 +115,22 @@ std::string SaveFile::ToString() const {
     return name_ + " - " + (current_ ? toSaveText(*current_) : std::string("null"));
 }
 
+// With IsDebug the file's own messages are tagged records of the logging facade; without it they
+// go to the console, whose lines the log files capture anyway.
 void SaveFile::warn(const std::string& message) const {
-    engine::Console::warning(message);
+    if (debug_) {
+        Common::Logging::VESKLogger::LogWarning(message, Common::Logging::CommonTags::FILE_TAG);
+    } else {
+        engine::Console::warning(message);
+    }
 }
 
 void SaveFile::inform(const std::string& message) const {
-    engine::Console::log(message);
+    if (debug_) {
+        Common::Logging::VESKLogger::Log(message, Common::Logging::CommonTags::FILE_TAG);
+    } else {
+        engine::Console::log(message);
+    }
 }
 
 }  // namespace VeskUtils::Data

@@ -1,6 +1,14 @@
 #include "engine/platform/Preferences.h"
 #include "src/data/SaveFile.h"
+#include "src/logging/VESKLogger.h"
 #include "tests/src/data/SaveFileFixture.h"
+
+namespace VeskUtils::Common::Logging {
+class VESKLoggerTestAccess {
+public:
+    static void reset() { VESKLogger::slot().reset(); }
+};
+}  // namespace VeskUtils::Common::Logging
 
 namespace VeskUtils::Data::test {
 namespace {
@@ -148,6 +156,30 @@ TEST_F(SaveFileTest, ForceNewIgnoresStoredCopies) {
     EXPECT_TRUE(file.IsNewSaveFile());
     EXPECT_FALSE(file.HasFlag("x"));
     EXPECT_EQ(decipher(readAll(savPath("prefs"))), R"({"A":"1", "B":"text"})");
+}
+
+TEST_F(SaveFileTest, WithIsDebugItsMessagesAreTaggedRecordsOfTheLogFileWarningsAsWarnings) {
+    Common::Logging::VESKLogger::Init();
+    writeAll(savPath("dbg"), "garbage that is no Base64!");  // the preference copy is missing
+    { SaveFile file("", "dbg", true, false, nullptr, true); }
+    Common::Logging::VESKLoggerTestAccess::reset();
+    std::vector<std::string> lines;
+    for (const auto& entry : std::filesystem::directory_iterator(data_.path())) {
+        if (entry.path().extension() == ".log") {
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);) {
+                if (line.starts_with("[") && line.find("SAVE_FILE") != std::string::npos) {
+                    lines.push_back(line.substr(line.find(']') + 1));  // after the time
+                }
+            }
+        }
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "[WARNING][SAVE_FILE] Failed to read SaveFile dbg using AndroidSaveFileIO.",
+                  "[WARNING][SAVE_FILE] Failed to read SaveFile dbg using any available "
+                  "method. Will create new file!",
+                  "[SAVE_FILE] Flushing save file dbg"}));
 }
 
 }  // namespace
