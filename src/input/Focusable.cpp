@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -53,35 +54,25 @@ bool takesClicks(const engine::Component& widget) {
     return !selectable || selectable->isInteractable();
 }
 
-void addWidgets(std::vector<Focusable>& found) {
-    const auto* events = ui();
-    if (!events) {
-        return;
+bool isWidget(const engine::Component* c) {
+    return dynamic_cast<const engine::Selectable*>(c) ||
+           dynamic_cast<const engine::PointerClickHandler*>(c);
+}
+
+std::optional<Focusable> widgetFocusable(engine::SceneObject& object) {
+    const auto* rect = object.getComponent<engine::RectTransform>();
+    const auto& components = object.components();
+    const bool usable = std::any_of(components.begin(), components.end(), [](const auto& c) {
+        return !c->isDestroying() && isWidget(c.get()) && takesClicks(*c);
+    });
+    if (!rect || !usable) {
+        return std::nullopt;
     }
-    for (const engine::Canvas* canvas : events->canvasesTopFirst()) {
-        std::vector<engine::Component*> widgets;
-        for (auto* s : canvas->sceneObject().getComponentsInChildren<engine::Selectable>()) {
-            widgets.push_back(s);
-        }
-        for (auto* h :
-             canvas->sceneObject().getComponentsInChildren<engine::PointerClickHandler>()) {
-            widgets.push_back(dynamic_cast<engine::Component*>(h));
-        }
-        for (engine::Component* widget : widgets) {
-            engine::SceneObject& object = widget->sceneObject();
-            const auto* rect = object.getComponent<engine::RectTransform>();
-            const bool known = std::any_of(found.begin(), found.end(),
-                                           [&](const Focusable& f) { return f.object == &object; });
-            if (known || !rect || !takesClicks(*widget)) {
-                continue;
-            }
-            const engine::Rect screen = rect->screenRect();
-            if (!isWithin(uiHit(screen.center()), object)) {
-                continue;  // covered, or showing nothing that takes the pointer
-            }
-            found.push_back({&object, screen, object.getComponent<engine::Slider>()});
-        }
+    const engine::Rect screen = rect->screenRect();
+    if (!isWithin(uiHit(screen.center()), object)) {
+        return std::nullopt;  // covered, or showing nothing that takes the pointer
     }
+    return Focusable{&object, screen, object.getComponent<engine::Slider>()};
 }
 
 // The object a pointer click at the point reaches among the scene's sprites, as the pointer
@@ -101,34 +92,47 @@ engine::Rect screenRectOf(const engine::Camera& camera, const engine::Rect& worl
             std::abs(high.y - low.y)};
 }
 
-void addSprites(std::vector<Focusable>& found) {
+std::optional<Focusable> spriteFocusable(engine::SceneObject& object) {
+    const auto* receiver = object.getComponent<IMouseEventSystem>();
+    const auto* collider = object.getComponent<engine::Collider2D>();
     const engine::Camera* camera = engine::Camera::main();
-    std::vector<IMouseEventSystem*> receivers;
+    if (!receiver || !receiver->isActiveAndEnabled() || !collider ||
+        !collider->isActiveAndEnabled() || !camera ||
+        !MouseEventProccessor::Instance().captureEvents() || MouseEventProccessor::heldByOverlay) {
+        return std::nullopt;
+    }
+    const engine::Rect screen = screenRectOf(*camera, collider->bounds());
+    if (uiHit(screen.center()) || spriteHit(*camera, screen.center()) != &object) {
+        return std::nullopt;
+    }
+    return Focusable{&object, screen, nullptr};
+}
+
+// Every object that might take clicks, once each: the widgets on canvases, then the sprites.
+std::vector<engine::SceneObject*> candidates() {
+    std::vector<engine::SceneObject*> objects;
+    const auto add = [&objects](engine::SceneObject& object) {
+        if (std::find(objects.begin(), objects.end(), &object) == objects.end()) {
+            objects.push_back(&object);
+        }
+    };
+    if (const auto* events = ui()) {
+        for (const engine::Canvas* canvas : events->canvasesTopFirst()) {
+            for (auto* s : canvas->sceneObject().getComponentsInChildren<engine::Selectable>()) {
+                add(s->sceneObject());
+            }
+            for (auto* h :
+                 canvas->sceneObject().getComponentsInChildren<engine::PointerClickHandler>()) {
+                add(dynamic_cast<engine::Component*>(h)->sceneObject());
+            }
+        }
+    }
     for (const auto& root : engine::Runtime::current().scenes().activeScene().rootObjects()) {
-        for (auto* r : root->getComponentsInChildren<IMouseEventSystem>()) {
-            receivers.push_back(r);
+        for (auto* receiver : root->getComponentsInChildren<IMouseEventSystem>()) {
+            add(receiver->sceneObject());
         }
     }
-    if (!camera || receivers.empty() || !MouseEventProccessor::Instance().captureEvents() ||
-        MouseEventProccessor::heldByOverlay) {
-        return;
-    }
-    for (IMouseEventSystem* receiver : receivers) {
-        engine::SceneObject& object = receiver->sceneObject();
-        const auto* collider = object.getComponent<engine::Collider2D>();
-        if (!receiver->isActiveAndEnabled() || !collider || !collider->isActiveAndEnabled()) {
-            continue;
-        }
-        const engine::Rect screen = screenRectOf(*camera, collider->bounds());
-        if (uiHit(screen.center()) || spriteHit(*camera, screen.center()) != &object) {
-            continue;
-        }
-        const bool known = std::any_of(found.begin(), found.end(),
-                                       [&](const Focusable& f) { return f.object == &object; });
-        if (!known) {
-            found.push_back({&object, screen, nullptr});
-        }
-    }
+    return objects;
 }
 
 void sortInReadingOrder(std::vector<Focusable>& found) {
@@ -150,10 +154,20 @@ void sortInReadingOrder(std::vector<Focusable>& found) {
 
 }  // namespace
 
+std::optional<Focusable> focusableOf(engine::SceneObject& object) {
+    if (auto widget = widgetFocusable(object)) {
+        return widget;
+    }
+    return spriteFocusable(object);
+}
+
 std::vector<Focusable> findFocusables() {
     std::vector<Focusable> found;
-    addWidgets(found);
-    addSprites(found);
+    for (engine::SceneObject* object : candidates()) {
+        if (auto focusable = focusableOf(*object)) {
+            found.push_back(*focusable);
+        }
+    }
     sortInReadingOrder(found);
     return found;
 }

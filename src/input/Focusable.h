@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Rect.h"
@@ -22,5 +23,7 @@ struct Focusable {
 // What takes a click in the active scene, in reading order: rows from the top, each from the
 // left.
 std::vector<Focusable> findFocusables();
+// The object as a Focusable when it takes a click now.
+std::optional<Focusable> focusableOf(engine::SceneObject& object);
 
 }  // namespace VeskUtils::Events

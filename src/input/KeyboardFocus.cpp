@@ -103,12 +103,11 @@ void KeyboardFocus::move(int step) {
 }
 
 void KeyboardFocus::click() {
-    const std::vector<Focusable> all = findFocusables();
-    const auto at = find(all, focused());
-    if (at == all.end() || at->slider) {
+    const auto now = focused() ? focusableOf(*focused()) : std::nullopt;
+    if (!now || now->slider) {
         return;
     }
-    const engine::Vector2 centre = at->screenRect.center();
+    const engine::Vector2 centre = now->screenRect.center();
     Input::system().post(engine::InputEvent::mouseButton(0, true, centre));
     pressedAt_ = centre;
 }
@@ -124,13 +123,12 @@ void KeyboardFocus::followFocused() {
     if (!ring_.shown()) {
         return;
     }
-    const std::vector<Focusable> all = findFocusables();
-    const auto at = find(all, focused_.get());
-    if (at == all.end()) {
+    const auto now = focused_ ? focusableOf(*focused_) : std::nullopt;
+    if (!now) {
         ring_.hide();
         return;
     }
-    ring_.showAround(at->screenRect);
+    ring_.showAround(now->screenRect);
 }
 
 bool KeyboardFocus::arrowsTaken() const {
