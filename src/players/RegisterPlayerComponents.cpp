@@ -4,8 +4,8 @@
 #include "src/players/AudioPlayer.h"
 #include "src/players/DefaultVideoPlayerNavigator.h"
 #include "src/players/FullscreenPlayer.h"
-#include "src/players/VideoControlElement.h"
 #include "src/players/VideoCaptions.h"
+#include "src/players/VideoControlElement.h"
 #include "src/players/VideoControlsManager.h"
 #include "src/players/VideoDownloader.h"
 

@@ -165,7 +165,6 @@ void AppTest::writeResource(const std::string& file, const std::string& text) {
     writeText(ownFolder("Resources") / file, text);
 }
 
-
 std::string AppTest::activeScene() const {
     return driver_->runtime().scenes().activeScene().name();
 }
