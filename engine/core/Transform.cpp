@@ -1,20 +1,23 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/MovedTransforms.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
-namespace {
-std::uint64_t g_changeCount = 0;
-}  // namespace
-
-std::uint64_t Transform::changeCount() noexcept {
-    return g_changeCount;
+Transform::~Transform() {
+    if (watchers_) {
+        watchers_->forget(*this);
+    }
 }
 
 void Transform::markDirty() {
-    ++g_changeCount;
+    // Watched transforms report every change; the descendants of a dirty one are dirty already
+    // and so reported already.
+    if (watchers_) {
+        watchers_->moved(*this);
+    }
     if (dirty_) {
         return;  // descendants of a dirty transform are dirty already
     }

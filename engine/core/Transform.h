@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class MovedTransforms;
 class SceneObject;
 
 // Position, rotation and scale of a scene object, local to its parent. The hierarchy itself is
@@ -19,6 +20,7 @@ public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
+    ~Transform();
 
     SceneObject& sceneObject() const { return owner_; }
 
@@ -68,6 +70,7 @@ public:
     static std::uint64_t changeCount() noexcept;
 
 private:
+    friend class MovedTransforms;
     friend class SceneObject;
     void markDirty();
 
@@ -78,6 +81,9 @@ private:
     Vector3 localScale_{1, 1, 1};
     mutable Matrix4 world_{};
     mutable bool dirty_ = true;
+    bool movePending_ = false;
+    std::uint32_t watchCount_ = 0;
+    MovedTransforms* watchers_ = nullptr;
 };
 
 }  // namespace engine

@@ -151,7 +151,14 @@ PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<b2World>(b2Vec2(0, kGravity))),
       contacts_(std::make_unique<ContactTracker>()) {}
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+    for (const auto& [id, slot] : bodies_) {
+        moved_.unwatch(slot->owner->transform());
+    }
+    for (const auto& [id, slot] : colliders_) {
+        moved_.unwatch(slot->owner->transform());
+    }
+}
 
 PhysicsWorld& PhysicsWorld::current() {
     return Runtime::current().system<PhysicsWorld>();
@@ -227,17 +234,33 @@ std::vector<Ref<Collider2D>> PhysicsWorld::overlapPointAll(Vector2 point) {
 // ---- Keeping Box2D where the transforms are
 
 void PhysicsWorld::syncTransforms() {
-    const std::uint64_t changes = Transform::changeCount();
-    if (changes == syncedChangeCount_) {
-        return;
+    std::vector<BodySlot*> bodies;
+    std::vector<ColliderSlot*> colliders;
+    for (Transform* t : moved_.take()) {
+        for (const auto& component : t->sceneObject().components()) {
+            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get())) {
+                if (const auto it = bodies_.find(body->physicsId_); it != bodies_.end()) {
+                    bodies.push_back(it->second.get());
+                }
+            } else if (auto* collider = dynamic_cast<Collider2D*>(component.get())) {
+                if (ColliderSlot* slot = slotOf(*collider)) {
+                    colliders.push_back(slot);
+                }
+            }
+        }
     }
-    for (const auto& [id, slot] : bodies_) {
+    // In the order they were enabled, bodies before the colliders that may ride on them.
+    const auto byId = [](const auto* a, const auto* b) {
+        return a->owner->physicsId_ < b->owner->physicsId_;
+    };
+    std::sort(bodies.begin(), bodies.end(), byId);
+    std::sort(colliders.begin(), colliders.end(), byId);
+    for (BodySlot* slot : bodies) {
         syncBody(*slot);
     }
-    for (const auto& [id, slot] : colliders_) {
+    for (ColliderSlot* slot : colliders) {
         syncCollider(*slot);
     }
-    syncedChangeCount_ = changes;
 }
 
 void PhysicsWorld::syncBody(BodySlot& slot) {
@@ -352,6 +375,7 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
     slot->owner = &collider;
     ColliderSlot& added = *slot;
     colliders_.emplace(collider.physicsId_, std::move(slot));
+    moved_.watch(collider.transform());
     rebuild(added);
 }
 
@@ -369,6 +393,7 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
         world_->DestroyBody(slot->ownBody);
     }
     collider.attached_.reset();
+    moved_.unwatch(collider.transform());
     colliders_.erase(collider.physicsId_);
     collider.physicsId_ = 0;
 }
@@ -454,6 +479,7 @@ void PhysicsWorld::addBody(Rigidbody2D& body) {
         body.physicsId_,
         std::make_unique<BodySlot>(BodySlot{
             &body, Affine2::fromMatrix(body.transform().localToWorldMatrix()), pose, pose}));
+    moved_.watch(body.transform());
     // The colliders of its object and below now ride on it.
     for (Collider2D* collider : body.sceneObject().getComponentsInChildren<Collider2D>()) {
         ColliderSlot* slot = slotOf(*collider);
@@ -478,6 +504,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& body) {
     }
     b2Body* gone = body.body_;
     body.unbind();
+    moved_.unwatch(body.transform());
     bodies_.erase(it);
     body.physicsId_ = 0;
     world_->DestroyBody(gone);

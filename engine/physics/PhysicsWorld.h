@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/FrameSystem.h"
+#include "engine/core/MovedTransforms.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -51,7 +52,8 @@ public:
     // Every collider that contains the point (outline included), in the order they were enabled.
     std::vector<Ref<Collider2D>> overlapPointAll(Vector2 point);
 
-    // Carries transforms moved since the last look into Box2D; queries and steps do it first.
+    // Carries transforms moved since the last look into Box2D; queries and steps do it first. Only
+    // the moved ones are looked at.
     void syncTransforms();
 
     void fixedStep() override;
@@ -87,7 +89,7 @@ private:
     std::map<std::uint64_t, std::unique_ptr<ColliderSlot>> colliders_;
     std::map<std::uint64_t, std::unique_ptr<BodySlot>> bodies_;
     std::uint64_t nextId_ = 1;
-    std::uint64_t syncedChangeCount_ = 0;
+    MovedTransforms moved_;
 };
 
 }  // namespace engine

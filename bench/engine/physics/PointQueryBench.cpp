@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <vector>
 
@@ -44,17 +45,23 @@ struct Field {
     }
 };
 
-// Runs query(field, i) for the i-th iteration; it returns how many colliders it found.
+// Runs query(field, i) for the i-th iteration; it returns how many colliders it found. With a
+// goal, "ofGoal" is the goal's time per query over the time taken: 1 or more meets it.
 template <class Query>
-void measure(benchmark::State& state, Query query) {
+void measure(benchmark::State& state, Query query, double goalSeconds = 0) {
     Field field;
     std::size_t i = 0;
     std::size_t found = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         found += query(field, i++);
     }
-    state.counters["foundPerQuery"] =
-        static_cast<double>(found) / static_cast<double>(state.iterations());
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["foundPerQuery"] = static_cast<double>(found) / iterations;
+    if (goalSeconds > 0) {
+        state.counters["ofGoal"] = goalSeconds * iterations / taken.count();
+    }
 }
 
 engine::Vector2 pointFor(const Field& field, std::size_t i) {
@@ -69,12 +76,16 @@ void BM_PointQueryAmong1000Colliders(benchmark::State& state) {
 BENCHMARK(BM_PointQueryAmong1000Colliders);
 
 // The pointer's case in a moving scene: one collider moved by its transform before each query,
-// so every query first brings Box2D up to date.
+// so every query first brings Box2D up to date. The goal is 2 us a query.
 void BM_PointQueryAfterAMoveAmong1000Colliders(benchmark::State& state) {
-    measure(state, [](Field& field, std::size_t i) {
-        field.objects[i % kColliders]->transform().translate({0.01f, 0, 0});
-        return engine::PhysicsWorld::current().overlapPointAll(pointFor(field, i)).size();
-    });
+    constexpr double kGoalSeconds = 2e-6;
+    measure(
+        state,
+        [](Field& field, std::size_t i) {
+            field.objects[i % kColliders]->transform().translate({0.01f, 0, 0});
+            return engine::PhysicsWorld::current().overlapPointAll(pointFor(field, i)).size();
+        },
+        kGoalSeconds);
 }
 BENCHMARK(BM_PointQueryAfterAMoveAmong1000Colliders);
 

@@ -131,6 +131,25 @@ TEST_F(PhysicsTest, ResizingAColliderChangesWhatContainsThePoint) {
     EXPECT_EQ(namesAt({1, 0}), Names{});
 }
 
+// Every move between two queries is seen, however the transforms were read meanwhile: a parent
+// moved twice with its child's position read in between, a child moved to another parent.
+TEST_F(PhysicsTest, QueriesSeeEveryMoveOfAColliderOrItsParents) {
+    engine::SceneObject& first = object("First", {0, 0});
+    engine::SceneObject& second = object("Second", {10, 0});
+    auto& c = box("Child", {0, 0}, {1, 1}, &first);
+    EXPECT_EQ(namesAt({0, 0}), Names{"Child"});
+    first.transform().setPosition({3, 0, 0});
+    EXPECT_NEAR(c.transform().position().x, 3, 1e-5);
+    first.transform().setPosition({5, 0, 0});
+    EXPECT_EQ(namesAt({3, 0}), Names{});
+    EXPECT_EQ(namesAt({5, 0}), Names{"Child"});
+    c.sceneObject().setParent(&second, false);
+    EXPECT_EQ(namesAt({5, 0}), Names{});
+    EXPECT_EQ(namesAt({10, 0}), Names{"Child"});
+    second.transform().translate({0, 4, 0});
+    EXPECT_EQ(namesAt({10, 4}), Names{"Child"});
+}
+
 TEST_F(PhysicsTest, BoundsFollowTheTransform) {
     auto& c = box("Bounds", {1, 2}, {2, 1});
     c.setOffset({1, 0});
