@@ -49,7 +49,7 @@ function(vesk_bench target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} vesk_bench_main)
   vesk_warnings(${target})
   # Every benchmark once, as briefly as it can run, so that the suite sees them still working;
   # their figures come from running them by hand.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+#include "engine/core/ComponentList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -16,6 +22,12 @@ class Transform;
 class Component : public Object {
 public:
     ~Component() override = default;
+
+    // Components are kept side by side (see ComponentHeap); over-aligned ones on their own.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* place, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* place, std::align_val_t alignment) noexcept;
 
     SceneObject& sceneObject() const { return *owner_; }
     Transform& transform() const;
@@ -46,9 +58,11 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
-    virtual void lateUpdate() {}
+    // The default frame steps do nothing and take the component out of that step's list for
+    // good; an override that calls its base's default leaves the list too.
+    virtual void update();
+    virtual void fixedUpdate();
+    virtual void lateUpdate();
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationQuit() {}
@@ -57,13 +71,20 @@ private:
     friend class SceneObject;
     friend class Runtime;
     friend class ComponentLifecycle;
+    friend class ComponentList;
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+
+    void leaveStep(ComponentPass pass);
+    bool takesStep(ComponentPass pass) const noexcept;
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;     // enabled and active: in the frame loop's lists
-    std::size_t slot_ = 0;  // index in the frame loop's list while live
+    bool live_ = false;              // enabled and active: in the frame loop's lists
+    std::uint8_t defaultSteps_ = 0;  // the frame steps it was found not to take, by pass bit
+    // Its index in each of the frame loop's lists; kNoSlot where it is not in one.
+    std::array<std::uint32_t, kComponentPasses> slots_{kNoSlot, kNoSlot, kNoSlot, kNoSlot};
 };
 
 }  // namespace engine

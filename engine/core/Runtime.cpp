@@ -24,6 +24,18 @@ void guarded(Component& component, Hook hook) {
     }
 }
 
+// Components live all over the heap: a pass over many of them waits on memory unless the
+// components a few steps ahead are fetched while the current one runs.
+constexpr std::size_t kPrefetchDistance = 48;
+
+void prefetch(const ComponentList& components, std::size_t i, std::size_t count) {
+    if (i < count) {
+        const void* ahead = components[i];
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(static_cast<const char*>(ahead) + 64);
+    }
+}
+
 }  // namespace
 
 // Private hooks of components, reachable only from the frame loop.
@@ -83,13 +95,18 @@ void Runtime::setTimeScale(float scale) {
 }
 
 template <class Step>
-void Runtime::forEachLive(Step step, bool startedOnly) {
-    compactLive();
+void Runtime::forEachLive(ComponentPass pass, Step step, bool startedOnly) {
+    ComponentList& components = list(pass);
+    if (iterating_ == 0) {
+        list(ComponentPass::Live).compact();
+        components.compact();
+    }
     ++iterating_;
     // Components made live during the pass wait for the next one.
-    const std::size_t count = live_.size();
+    const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+        prefetch(components, i + kPrefetchDistance, count);
+        Component* c = components[i];
         // Not yet started (added during this frame) or marked for destruction: no steps.
         if (c && (!startedOnly || (c->started_ && !c->isDestroying()))) {
             guarded(*c, step);
@@ -112,10 +129,10 @@ void Runtime::step() {
     runStarts();
     runFixedSteps();
     runStarts();
-    forEachLive(&L::update, true);
+    forEachLive(ComponentPass::Update, &L::update, true);
     routines_.resumeFrame(time_);
     stepSystems(&FrameSystem::afterUpdate);
-    forEachLive(&L::lateUpdate, true);
+    forEachLive(ComponentPass::LateUpdate, &L::lateUpdate, true);
     stepSystems(&FrameSystem::draw);
     routines_.resumeEndOfFrame(time_);
     processDestroyQueue();
@@ -143,7 +160,7 @@ void Runtime::runFixedSteps() {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         time_.fixedTime += Time::kFixedDeltaTime;
         time_.inFixedStep = true;
-        forEachLive(&L::fixedUpdate, true);
+        forEachLive(ComponentPass::FixedUpdate, &L::fixedUpdate, true);
         stepSystems(&FrameSystem::fixedStep);
         time_.inFixedStep = false;
     }
@@ -172,9 +189,11 @@ void Runtime::makeLive(Component& c) {
         return;
     }
     c.live_ = true;
-    c.slot_ = live_.size();
-    live_.push_back(&c);
-    ++liveCount_;
+    for (std::size_t p = 0; p < kComponentPasses; ++p) {
+        if (c.takesStep(static_cast<ComponentPass>(p))) {
+            lists_[p].add(c);
+        }
+    }
     guarded(c, &L::onEnable);
     if (!c.started_ && c.live_) {
         pendingStart_.emplace_back(&c);
@@ -186,23 +205,14 @@ void Runtime::makeDormant(Component& c) {
         return;
     }
     c.live_ = false;
-    live_[c.slot_] = nullptr;  // the hole is closed before the next pass
-    --liveCount_;
+    for (ComponentList& l : lists_) {
+        l.remove(c);  // the hole is closed before the next pass
+    }
     guarded(c, &L::onDisable);
 }
 
-void Runtime::compactLive() {
-    if (iterating_ > 0 || liveCount_ == live_.size()) {
-        return;
-    }
-    std::size_t next = 0;
-    for (Component* c : live_) {
-        if (c) {
-            c->slot_ = next;
-            live_[next++] = c;
-        }
-    }
-    live_.resize(next);
+void Runtime::componentLeftStep(Component& component, ComponentPass pass) {
+    list(pass).remove(component);
 }
 
 void Runtime::wake(Component& c) {
@@ -350,7 +360,7 @@ void Runtime::shutdown() {
         return;
     }
     shutDown_ = true;
-    forEachLive(&L::onApplicationQuit, false);
+    forEachLive(ComponentPass::Live, &L::onApplicationQuit, false);
     applicationQuitting();
     processQuitting()();
     scenes_.unloadAll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <typeindex>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Event.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Ref.h"
@@ -86,7 +88,9 @@ public:
     void destroyNow(SceneObject& object);
     void destroyNow(Component& component);
 
-    std::size_t liveComponentCount() const noexcept { return liveCount_; }
+    void componentLeftStep(Component& component, ComponentPass pass);
+
+    std::size_t liveComponentCount() const noexcept { return list(ComponentPass::Live).count(); }
 
 private:
     void addSystem(std::type_index type, std::unique_ptr<FrameSystem> system);
@@ -95,7 +99,11 @@ private:
     void runStarts();
     void runFixedSteps();
     template <class Step>
-    void forEachLive(Step step, bool startedOnly);
+    void forEachLive(ComponentPass pass, Step step, bool startedOnly);
+    ComponentList& list(ComponentPass pass) { return lists_[static_cast<std::size_t>(pass)]; }
+    const ComponentList& list(ComponentPass pass) const {
+        return lists_[static_cast<std::size_t>(pass)];
+    }
     void makeLive(Component& component);
     void makeDormant(Component& component);
     void wake(Component& component);
@@ -103,15 +111,15 @@ private:
     void finishDestroy(SceneObject& object);
     void finishDestroy(Component& component);
     void processDestroyQueue();
-    void compactLive();
 
     std::unique_ptr<Clock> clock_;
     TimeState time_;
     double fixedAccumulator_ = 0;
     double lastRealtime_ = 0;
     RoutineScheduler routines_;
-    std::vector<Component*> live_;
-    std::size_t liveCount_ = 0;
+    std::array<ComponentList, kComponentPasses> lists_{
+        ComponentList(ComponentPass::Live), ComponentList(ComponentPass::FixedUpdate),
+        ComponentList(ComponentPass::Update), ComponentList(ComponentPass::LateUpdate)};
     int iterating_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<SceneObject>> destroyObjects_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/common/BenchRatios.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kObjects = 10000;
 constexpr int kRoutines = 1000;
 
 // A component with the cheapest frame step that still does work the optimiser must keep.
@@ -36,8 +36,8 @@ struct BusyScene {
     engine::HeadlessDriver driver;
     Ticker* first = nullptr;
 
-    explicit BusyScene(int routines) {
-        for (int i = 0; i < kObjects; ++i) {
+    BusyScene(int objects, int routines) {
+        for (int i = 0; i < objects; ++i) {
             auto& object = engine::SceneObject::create("Object" + std::to_string(i));
             auto& ticker = object.addComponent<Ticker>();
             first = first ? first : &ticker;
@@ -49,17 +49,23 @@ struct BusyScene {
     }
 };
 
+// Arguments: the number of objects, then of routines.
 void frame(benchmark::State& state) {
-    BusyScene scene(static_cast<int>(state.range(0)));
+    BusyScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         scene.driver.step();
     }
     benchmark::DoNotOptimize(scene.first->ticks);
-    state.counters["objects"] = kObjects;
-    state.counters["routines"] = static_cast<double>(state.range(0));
 }
+
+// Ten times the objects may cost at most eleven times as much: the loop must not stall on memory.
+const bool kScaling = vesk::bench::addRatio({"cost of 100,000 objects over 10,000", "frame/10000/0",
+                                             "frame/100000/0", 11, true}) &&
+                      vesk::bench::addRatio({"cost of 100,000 objects over 10,000, with routines",
+                                             "frame/10000/1000", "frame/100000/1000", 11, true});
 
 }  // namespace
 
-// One headless frame of 10,000 objects with a frame step, without and with 1,000 waiting routines.
-BENCHMARK(frame)->Arg(0)->Arg(kRoutines)->Unit(benchmark::kMicrosecond);
+// One headless frame of 10,000 and of 100,000 objects with a frame step, without and with 1,000
+// waiting routines.
+BENCHMARK(frame)->ArgsProduct({{10000, 100000}, {0, kRoutines}})->Unit(benchmark::kMicrosecond);
