@@ -1,10 +1,10 @@
 #include "engine/core/CallStack.h"
 
 #include <dlfcn.h>
-#include <execinfo.h>
+#define UNW_LOCAL_ONLY
+#include <libunwind.h>
 
 #include <algorithm>
-#include <array>
 #include <mutex>
 #include <shared_mutex>
 #include <string_view>
@@ -45,29 +45,53 @@ const std::string& frameName(void* address) {
     return names.try_emplace(address, std::move(name)).first->second;
 }
 
-// The frame of currentCallStack itself: the first, unless a sanitizer's stand-in for backtrace
-// came before it.
-int ownFrame(const std::array<void*, 64>& frames, int count) {
-    constexpr std::string_view kOwnName = "engine::currentCallStack";
-    for (int i = 0; i < std::min(count, 3); ++i) {
-        if (frameName(frames[static_cast<std::size_t>(i)]).starts_with(kOwnName)) {
-            return i;
-        }
-    }
-    return 0;
+}  // namespace
+
+bool CallStackFrames::operator==(const CallStackFrames& other) const noexcept {
+    return count == other.count &&
+           std::equal(addresses.begin(), addresses.begin() + static_cast<std::ptrdiff_t>(count),
+                      other.addresses.begin());
+}
+
+namespace {
+
+// The frames from the function this is inlined into outward, that function's own first, at most
+// kMost in all. libunwind rather than glibc's backtrace: it keeps what it learnt of each return
+// address, where backtrace searches every loaded library's unwind tables for every frame.
+[[gnu::always_inline]] inline CallStackFrames framesHere() {
+    CallStackFrames frames;
+    const int count =
+        unw_backtrace(frames.addresses.data(), static_cast<int>(CallStackFrames::kMost));
+    frames.count = static_cast<std::size_t>(std::max(count, 0));
+    return frames;
 }
 
 }  // namespace
 
-std::string currentCallStack(int skipFrames) {
-    std::array<void*, 64> frames{};
-    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+[[gnu::noinline]] CallStackFrames currentCallStackFrames() {
+    CallStackFrames frames = framesHere();
+    if (frames.count > 0) {
+        std::copy(frames.addresses.begin() + 1,
+                  frames.addresses.begin() + static_cast<std::ptrdiff_t>(frames.count),
+                  frames.addresses.begin());
+        --frames.count;
+    }
+    return frames;
+}
+
+std::string describeCallStack(const CallStackFrames& frames, std::size_t first) {
     std::string text;
-    for (int i = ownFrame(frames, count) + 1 + skipFrames; i < count; ++i) {
-        text += frameName(frames[static_cast<std::size_t>(i)]);
+    for (std::size_t i = first; i < frames.count; ++i) {
+        text += frameName(frames.addresses[i]);
         text += '\n';
     }
     return text;
+}
+
+[[gnu::noinline]] std::string currentCallStack(int skipFrames) {
+    const CallStackFrames frames = framesHere();
+    // The first frame is this function's own.
+    return describeCallStack(frames, 1 + static_cast<std::size_t>(std::max(skipFrames, 0)));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/Console.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -14,6 +15,7 @@ namespace {
 struct Registered {
     ListenerToken token;
     Console::Listener listener;
+    bool wantsStack;
 };
 
 struct Listeners {
@@ -69,7 +71,10 @@ namespace {
 // Inlined into each public entry, so that skipping one frame (the entry's) starts the stack at
 // whoever logged.
 [[gnu::always_inline]] inline std::string callerStack() {
-    return snapshot()->empty() ? std::string() : currentCallStack(1);
+    const auto listening = snapshot();
+    const bool wanted = std::any_of(listening->begin(), listening->end(),
+                                    [](const Registered& r) { return r.wantsStack; });
+    return wanted ? currentCallStack(1) : std::string();
 }
 
 }  // namespace
@@ -113,12 +118,12 @@ void Console::assertion(bool condition, std::string_view message) {
     }
 }
 
-ListenerToken Console::addListener(Listener listener) {
+ListenerToken Console::addListener(Listener listener, bool wantsStack) {
     Listeners& l = listeners();
     std::lock_guard lock(l.mutex);
     auto next = std::make_shared<std::vector<Registered>>(*l.list);
     const ListenerToken token{++l.lastToken};
-    next->push_back({token, std::move(listener)});
+    next->push_back({token, std::move(listener), wantsStack});
     l.list = std::move(next);
     return token;
 }

@@ -14,7 +14,8 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 const char* logTypeName(LogType type);
 
 // The engine's console. Callable from any thread; every message is echoed to standard error and
-// handed to the listeners on the thread that logged it, with that thread's call stack.
+// handed to the listeners on the thread that logged it, with that thread's call stack (empty when
+// no listener wants stacks: taking one is dear).
 class Console {
 public:
     using Listener =
@@ -28,7 +29,7 @@ public:
     static void assertion(bool condition, std::string_view message);
     static void write(LogType type, std::string_view message);
 
-    static ListenerToken addListener(Listener listener);
+    static ListenerToken addListener(Listener listener, bool wantsStack = true);
     static void removeListener(ListenerToken token);
 
     static void setEcho(bool echo);

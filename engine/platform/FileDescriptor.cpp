@@ -33,6 +33,18 @@ FileDescriptor FileDescriptor::createUnique(std::filesystem::path& pattern) {
     return {fd, pattern};
 }
 
+std::optional<FileDescriptor> FileDescriptor::createForAppending(
+    const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) {
+            return std::nullopt;
+        }
+        failOnFile("Cannot create", path);
+    }
+    return FileDescriptor(fd, path);
+}
+
 FileDescriptor::~FileDescriptor() {
     if (fd_ >= 0) {
         ::close(fd_);
@@ -45,17 +57,24 @@ FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept
 }
 
 void FileDescriptor::writeAll(const char* data, std::size_t size) {
+    if (tryWriteAll(data, size)) {
+        failOnFile("Cannot write", path_);
+    }
+}
+
+std::error_code FileDescriptor::tryWriteAll(const char* data, std::size_t size) noexcept {
     while (size > 0) {
         const ssize_t n = ::write(fd_, data, size);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            failOnFile("Cannot write", path_);
+            return {errno, std::generic_category()};
         }
         data += n;
         size -= static_cast<std::size_t>(n);
     }
+    return {};
 }
 
 void FileDescriptor::syncAndClose() {

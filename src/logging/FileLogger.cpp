@@ -27,6 +27,10 @@ void FileLogger::LogWarning(const TagArray& tags, const Message& message) {
 }
 
 void FileLogger::Log(const TagArray& tags, const Message& message) {
+    if (!_hasTaggedWriters.load(std::memory_order_acquire)) {
+        _defaultFileWriter->Write(tags, message);  // the usual case: no lock, no list
+        return;
+    }
     std::vector<LogFileWriter*> writers;
     {
         std::lock_guard lock(_Lock);
@@ -56,6 +60,7 @@ void FileLogger::Dispose() {
         }
     }
     WritersByTags.clear();
+    _hasTaggedWriters = false;
     _defaultFileWriter->Dispose();
 }
 
@@ -82,6 +87,7 @@ bool FileLogger::ProcessNewWriter(std::unique_ptr<LogFileWriter> writer) {
     for (const std::string& tag : *handledTags) {
         WritersByTags[tag].insert(writer.get());
     }
+    _hasTaggedWriters = !WritersByTags.empty();
     _registeredWriters.push_back(std::move(writer));
     return true;
 }
@@ -107,6 +113,7 @@ bool FileLogger::removeFirstWriters(const WriterMatch& matches) {
         }
         entry = writers.empty() ? WritersByTags.erase(entry) : std::next(entry);
     }
+    _hasTaggedWriters = !WritersByTags.empty();
     return removed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -86,6 +87,8 @@ private:
     // Recursive: the console complaints made while it is held come back here as captured lines.
     mutable std::recursive_mutex _Lock;
     std::map<std::string, std::set<LogFileWriter*>> WritersByTags;
+    // Whether WritersByTags holds any writer, readable without the lock.
+    std::atomic<bool> _hasTaggedWriters{false};
     // Every writer ever registered, open until the logger goes: a writer that was removed may
     // still be writing on another thread.
     std::vector<std::unique_ptr<LogFileWriter>> _registeredWriters;

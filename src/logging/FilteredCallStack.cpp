@@ -1,6 +1,9 @@
 #include "src/logging/FilteredCallStack.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/CallStack.h"
 
@@ -68,8 +71,53 @@ std::string filterCallStack(std::string_view stack) {
     return kept;
 }
 
-std::string currentFilteredCallStack() {
-    return filterCallStack(engine::currentCallStack());
+namespace {
+
+// Naming and filtering a stack costs far more than taking it, and a program logs from few places:
+// each thread keeps the filtered text of the stacks it met, up to a bound.
+class FilteredStacks {
+public:
+    const std::string& of(const engine::CallStackFrames& frames) {
+        const std::size_t key = hash(frames);
+        const auto [first, last] = texts_.equal_range(key);
+        for (auto it = first; it != last; ++it) {
+            if (it->second.frames == frames) {
+                return it->second.text;
+            }
+        }
+        Entry entry{frames, filterCallStack(engine::describeCallStack(frames))};
+        if (texts_.size() >= kMostStacks) {
+            uncached_ = std::move(entry.text);
+            return uncached_;
+        }
+        return texts_.emplace(key, std::move(entry))->second.text;
+    }
+
+private:
+    static constexpr std::size_t kMostStacks = 256;
+
+    struct Entry {
+        engine::CallStackFrames frames;
+        std::string text;
+    };
+
+    static std::size_t hash(const engine::CallStackFrames& frames) {
+        std::uint64_t h = 14695981039346656037u;
+        for (std::size_t i = 0; i < frames.count; ++i) {
+            h = (h ^ reinterpret_cast<std::uintptr_t>(frames.addresses[i])) * 1099511628211u;
+        }
+        return static_cast<std::size_t>(h);
+    }
+
+    std::unordered_multimap<std::size_t, Entry> texts_;
+    std::string uncached_;
+};
+
+}  // namespace
+
+const std::string& currentFilteredCallStack() {
+    static thread_local FilteredStacks stacks;
+    return stacks.of(engine::currentCallStackFrames());
 }
 
 }  // namespace VeskUtils::Common::Logging

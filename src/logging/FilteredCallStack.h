@@ -6,8 +6,8 @@
 namespace VeskUtils::Common::Logging {
 
 // The calling thread's stack for a log record, without the frames of the logging system and of
-// the capture of the stack.
-std::string currentFilteredCallStack();
+// the capture of the stack. Valid on this thread until its next call.
+const std::string& currentFilteredCallStack();
 
 // A stack as text, one frame a line, with line breaks made "\n", leading blanks and empty lines
 // removed, and the frames of the logging system and of the stack capture dropped.

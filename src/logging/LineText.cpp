@@ -1,31 +1,36 @@
 #include "src/logging/LineText.h"
 
-#include <algorithm>
+#include <string_view>
 
 namespace VeskUtils::Common::Logging {
-namespace {
-
-// Tags are upper-case words of the system's own; letters outside ASCII are kept as they are.
-std::string upperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
-    return text;
-}
-
-}  // namespace
-
 std::string lineText(const TagArray& tags, const Message& message, TagCase tagCase) {
-    std::string text = message.value_or("null");
+    const std::string_view text = message ? std::string_view(*message) : "null";
     if (tags.empty()) {
-        return text;
+        return std::string(text);
+    }
+    std::size_t size = text.size() + 1;
+    for (const std::string& tag : tags) {
+        size += tag.size() + 2;
     }
     std::string line;
+    line.reserve(size);
     for (const std::string& tag : tags) {
         line += '[';
-        line += tagCase == TagCase::Upper ? upperCase(tag) : tag;
+        const std::size_t start = line.size();
+        line += tag;
+        // Tags are upper-case words of the system's own; letters outside ASCII stay as they are.
+        if (tagCase == TagCase::Upper) {
+            for (std::size_t i = start; i < line.size(); ++i) {
+                if (line[i] >= 'a' && line[i] <= 'z') {
+                    line[i] = static_cast<char>(line[i] - 'a' + 'A');
+                }
+            }
+        }
         line += ']';
     }
-    return line + ' ' + text;
+    line += ' ';
+    line += text;
+    return line;
 }
 
 }  // namespace VeskUtils::Common::Logging

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -22,14 +20,45 @@ namespace fs = std::filesystem;
 constexpr int kMaxNameSuffix = 10;
 constexpr std::string_view kExtension = ".log";
 
-std::string twoDigits(int value) {
-    return std::string(1, static_cast<char>('0' + value / 10 % 10)) +
-           static_cast<char>('0' + value % 10);
+void appendTwoDigits(std::string& text, int value) {
+    text += static_cast<char>('0' + value / 10 % 10);
+    text += static_cast<char>('0' + value % 10);
 }
 
 // "HH-mm-ss"
+void appendTimeOfDay(std::string& text, const engine::LocalDateTime& t) {
+    appendTwoDigits(text, t.hour);
+    text += '-';
+    appendTwoDigits(text, t.minute);
+    text += '-';
+    appendTwoDigits(text, t.second);
+}
+
+std::string twoDigits(int value) {
+    std::string text;
+    appendTwoDigits(text, value);
+    return text;
+}
+
 std::string timeOfDay(const engine::LocalDateTime& t) {
-    return twoDigits(t.hour) + '-' + twoDigits(t.minute) + '-' + twoDigits(t.second);
+    std::string text;
+    appendTimeOfDay(text, t);
+    return text;
+}
+
+// "[" time "]" text "\n" stack "\n" "\n", built in the thread's own buffer, which keeps its room
+// from one record to the next.
+const std::string& record(const std::string& text) {
+    static thread_local std::string buffer;
+    buffer.clear();
+    buffer += '[';
+    appendTimeOfDay(buffer, engine::LocalTime::now());
+    buffer += ']';
+    buffer += text;
+    buffer += '\n';
+    buffer += currentFilteredCallStack();
+    buffer += "\n\n";
+    return buffer;
 }
 
 // "dd-MM-yyyy-HH-mm-ss"
@@ -67,7 +96,7 @@ LogFileWriter::~LogFileWriter() {
 }
 
 void LogFileWriter::Dispose() {
-    std::lock_guard lock(_WriteLock);
+    std::unique_lock lock(_WriteLock);
     if (_isDisposed) {
         return;
     }
@@ -91,17 +120,15 @@ void LogFileWriter::Write(const std::string& text) {
     if (!_isUsable) {
         return;
     }
-    const std::string record = "[" + timeOfDay(engine::LocalTime::now()) + "]" + text + "\n" +
-                               currentFilteredCallStack() + "\n" + "\n";
+    const std::string& line = record(text);
     std::string failure;
     {
-        std::lock_guard lock(_WriteLock);
+        std::shared_lock lock(_WriteLock);
         if (!Writer) {
             return;
         }
-        if (std::fwrite(record.data(), 1, record.size(), Writer.get()) != record.size() ||
-            std::fflush(Writer.get()) != 0) {
-            failure = std::strerror(errno);
+        if (const std::error_code error = Writer->append(line)) {
+            failure = error.message();
             _isUsable = false;
         }
     }
@@ -113,7 +140,7 @@ void LogFileWriter::Write(const std::string& text) {
 }
 
 fs::path LogFileWriter::FullFilePath() const {
-    std::lock_guard lock(_WriteLock);
+    std::shared_lock lock(_WriteLock);
     return _fullFilePath;
 }
 
@@ -144,26 +171,20 @@ void LogFileWriter::CreateFile() {
     }
 }
 
-// Takes the first free name of stem.log, stem_1.log ... stem_10.log. The exclusive open ("x")
-// keeps two writers starting in the same second from sharing one name.
+// Takes the first free name of stem.log, stem_1.log ... stem_10.log. Creating the file only if
+// the name is free keeps two writers starting in the same second from sharing one. Nothing is
+// buffered: each record goes out in one write, and a failed one is not kept to be written later.
 void LogFileWriter::open(const fs::path& folder, const std::string& stem) {
     for (int suffix = 0; suffix <= kMaxNameSuffix; ++suffix) {
         const fs::path path =
             folder / (stem + (suffix == 0 ? "" : "_" + std::to_string(suffix)) + ".log");
-        std::FILE* file = std::fopen(path.c_str(), "ax");
-        if (file) {
-            // Unbuffered: each record goes out in one write, and a failed one is not kept to be
-            // written later.
-            std::setvbuf(file, nullptr, _IONBF, 0);
-            std::lock_guard lock(_WriteLock);
-            Writer.reset(file);
+        if (std::optional<engine::SharedAppendFile> file =
+                engine::SharedAppendFile::createNew(path)) {
+            std::unique_lock lock(_WriteLock);
+            Writer.emplace(std::move(*file));
             _fullFilePath = path;
             _isUsable = true;
             return;
-        }
-        if (errno != EEXIST) {
-            throw fs::filesystem_error("cannot open the log file", path,
-                                       std::error_code(errno, std::generic_category()));
         }
     }
     engine::Console::warning("Failed to find available file name" + quoted(_baseFileName));

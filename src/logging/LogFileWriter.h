@@ -1,15 +1,14 @@
 #pragma once
 
 #include <atomic>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
+#include <shared_mutex>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/platform/SharedAppendFile.h"
 #include "src/logging/Message.h"
 
 namespace VeskUtils::Common::Logging {
@@ -52,10 +51,6 @@ protected:
     void CreateFile();
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-    };
-
     bool EnforceFileCountGuard();
     void open(const std::filesystem::path& folder, const std::string& stem);
 
@@ -63,8 +58,10 @@ private:
     std::atomic<bool> _isUsable{false};
     std::atomic<bool> _createWasCalled{false};
     std::atomic<bool> _isDisposed{false};
-    mutable std::mutex _WriteLock;
-    std::unique_ptr<std::FILE, FileCloser> Writer;
+    // Shared by the threads writing records (the file keeps each whole); held alone to open and
+    // close the file.
+    mutable std::shared_mutex _WriteLock;
+    std::optional<engine::SharedAppendFile> Writer;
     std::filesystem::path _fullFilePath;
     engine::ListenerToken _quitToken;
 };

@@ -11,7 +11,7 @@ namespace VeskUtils::Common::Logging {
 
 VESKLogger::VESKLogger() : _loggers(std::make_shared<const LoggerList>()) {
     _consoleToken =
-        engine::Console::addListener(std::bind_front(&VESKLogger::EngineLogReceived, this));
+        engine::Console::addListener(std::bind_front(&VESKLogger::EngineLogReceived, this), false);
     _fileLogger = std::make_unique<Logging::FileLogger>();
     _ownedLoggers.push_back(std::make_unique<DefaultLogger>());
     add(*_ownedLoggers.back());

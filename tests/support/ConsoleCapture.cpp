@@ -10,7 +10,8 @@ ConsoleCapture::ConsoleCapture() : echo_(engine::Console::echo()) {
         [this](const std::string& message, const std::string&, engine::LogType type) {
             std::lock_guard lock(mutex_);
             entries_.push_back({message, type});
-        });
+        },
+        false);
 }
 
 ConsoleCapture::~ConsoleCapture() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/common/BenchRatios.h"
 #include "engine/core/Console.h"
 #include "engine/platform/Paths.h"
 #include "src/logging/CommonTags.h"
@@ -80,6 +81,16 @@ void spdlogToLogFile(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+// Records per second of the facade over spdlog's, at each thread count.
+const bool kRatios = [] {
+    for (const auto& [threads, goal] : {std::pair{1, 1.3}, std::pair{4, 2.0}, std::pair{8, 2.0}}) {
+        const std::string run = "/real_time/threads:" + std::to_string(threads);
+        vesk::bench::addRatio({"facade over spdlog, " + std::to_string(threads) + " thread(s)",
+                               "facadeToLogFile" + run, "spdlogToLogFile" + run, goal});
+    }
+    return true;
+}();
 
 }  // namespace
 

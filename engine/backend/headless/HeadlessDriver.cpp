@@ -17,11 +17,12 @@ HeadlessDriver::HeadlessDriver(double frameTime)
     runtime_->scenes().setSource(std::make_shared<SceneFiles>(Paths::content() / "scenes"));
     runtime_->scenes().setWaitForReading(true);
     TemplateLibrary::instance().setFolder(Paths::content() / "prefabs");
-    logToken_ =
-        Console::addListener([this](const std::string& message, const std::string&, LogType type) {
+    logToken_ = Console::addListener(
+        [this](const std::string& message, const std::string&, LogType type) {
             std::lock_guard lock(logMutex_);
             log_.push_back(std::string(logTypeName(type)) + ": " + message);
-        });
+        },
+        false);
 }
 
 HeadlessDriver::~HeadlessDriver() {

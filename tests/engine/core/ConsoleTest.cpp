@@ -147,6 +147,23 @@ TEST(Console, TheStackGivenToListenersStartsAtTheCaller) {
                 HasSubstr("logFromANamedFunction"));
 }
 
+// Taking a stack is dear: it is taken only while a listener wants one, and then all get it.
+TEST(Console, StacksAreTakenOnlyForListenersThatWantThem) {
+    vesk::test::ConsoleCapture quiet;
+    std::vector<std::string> stacks;
+    const auto token = Console::addListener(
+        [&stacks](auto&, const std::string& stack, LogType) { stacks.push_back(stack); }, false);
+    Console::log("nobody wants the stack");
+    {
+        Ear ear;
+        logFromANamedFunction();
+    }
+    Console::removeListener(token);
+    ASSERT_EQ(stacks.size(), 2u);
+    EXPECT_EQ(stacks[0], "");
+    EXPECT_THAT(stacks[1], HasSubstr("logFromANamedFunction"));
+}
+
 TEST(Console, EchoesToStandardError) {
     vesk::test::TempDir dir;
     const auto file = dir / "stderr.txt";
