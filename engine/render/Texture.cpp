@@ -56,10 +56,14 @@ void Texture::setPixel(int x, int y, Color color) {
 }
 
 void Texture::setPixels(Bitmap pixels) {
+    exchangePixels(pixels);
+}
+
+void Texture::exchangePixels(Bitmap& pixels) {
     if (pixels.empty()) {
         throw ArgumentError("A texture needs pixels.");
     }
-    pixels_ = std::move(pixels);
+    std::swap(pixels_, pixels);
     svg_.clear();
     rasters_.clear();
     ++version_;

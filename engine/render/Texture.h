@@ -34,6 +34,9 @@ public:
     Color getPixel(int x, int y) const;
     void setPixel(int x, int y, Color color);
     void setPixels(Bitmap pixels);
+    // Sets the pixels and hands the old ones back, so that a stream of pictures (a video) can
+    // fill them again instead of making new ones.
+    void exchangePixels(Bitmap& pixels);
 
     FilterMode filterMode() const noexcept { return filter_; }
     void setFilterMode(FilterMode mode) noexcept { filter_ = mode; }

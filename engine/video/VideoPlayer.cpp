@@ -242,16 +242,17 @@ void VideoPlayer::presentPictures() {
     if (!decoder_->takePicture(clock_, !mixer().realtime(), frame_)) {
         return;
     }
-    show(std::move(frame_.picture));
+    show(frame_.picture);
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         raise(VideoEventType::FirstFrameReady);
     }
 }
 
-void VideoPlayer::show(Bitmap picture) {
+// The texture's previous picture goes back with the frame, and from there to the decoder's spares.
+void VideoPlayer::show(Bitmap& picture) {
     if (texture_) {
-        texture_->setPixels(std::move(picture));
+        texture_->exchangePixels(picture);
     } else {
         texture_ = std::make_unique<Texture>(std::filesystem::path(path_).stem().string(),
                                              std::move(picture));

@@ -85,7 +85,7 @@ private:
     bool finishOpening();
     void advanceClock();
     void presentPictures();
-    void show(Bitmap picture);
+    void show(Bitmap& picture);
     bool reachedEnd() const;
     void finish();
     void fail(VideoErrorCode code, const std::string& text);

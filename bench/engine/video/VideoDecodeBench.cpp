@@ -1,8 +1,14 @@
-// Decoding a 1080p H.264 clip headless, beside FFmpeg's own command line on the same file:
+// Decoding a 1080p H.264 clip headless, beside libavcodec decoding the same file in the same
+// process with the same thread settings (the peer), and beside FFmpeg's own command line:
 //   build/default/bench/engine/video/engine_video_bench
 // The clip (five seconds at 30 frames a second, with an AAC tone) is made with ffmpeg into a
 // temporary folder when the benchmark starts and removed at the end.
 #include <benchmark/benchmark.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
 
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/BenchRatios.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"
 #include "engine/video/VideoPlayer.h"
@@ -119,5 +126,72 @@ void BM_FfmpegNullOutput1080p(benchmark::State& state) {
                                                benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FfmpegNullOutput1080p)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void check(int code, const char* what) {
+    if (code < 0) {
+        throw std::runtime_error(what);
+    }
+}
+
+// The peer: every picture of the clip decoded by libavcodec, threaded as the player's decoder is
+// (every core, frame and slice threads), and dropped.
+void decodeWithLibavcodec() {
+    AVFormatContext* format = nullptr;
+    check(avformat_open_input(&format, clip().file().c_str(), nullptr, nullptr), "open");
+    check(avformat_find_stream_info(format, nullptr), "streams");
+    const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    check(stream, "picture stream");
+    const AVCodecParameters* parameters = format->streams[stream]->codecpar;
+    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+    AVCodecContext* decoder = avcodec_alloc_context3(codec);
+    check(avcodec_parameters_to_context(decoder, parameters), "parameters");
+    decoder->thread_count = 0;
+    decoder->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    check(avcodec_open2(decoder, codec, nullptr), "decoder");
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    int pictures = 0;
+    const auto receive = [&] {
+        while (avcodec_receive_frame(decoder, frame) >= 0) {
+            ++pictures;
+            av_frame_unref(frame);
+        }
+    };
+    while (av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == stream) {
+            check(avcodec_send_packet(decoder, packet), "send");
+            receive();
+        }
+        av_packet_unref(packet);
+    }
+    avcodec_send_packet(decoder, nullptr);
+    receive();
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+    avformat_close_input(&format);
+    if (pictures != static_cast<int>(kClipSeconds) * kClipFps) {
+        throw std::runtime_error("the peer decoded " + std::to_string(pictures) + " pictures");
+    }
+}
+
+void BM_PlayerDecoding1080p(benchmark::State& state) {
+    for (auto _ : state) {
+        playToTheEnd();
+    }
+}
+BENCHMARK(BM_PlayerDecoding1080p)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_LibavcodecDecoding1080p(benchmark::State& state) {
+    for (auto _ : state) {
+        decodeWithLibavcodec();
+    }
+}
+BENCHMARK(BM_LibavcodecDecoding1080p)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The player's speed over the peer's; the player converts every picture to RGBA as well.
+const bool kRatio = vesk::bench::addRatio(
+    {"player over libavcodec, 1080p", "BM_PlayerDecoding1080p/iterations:5/real_time",
+     "BM_LibavcodecDecoding1080p/iterations:5/real_time", 0.9});
 
 }  // namespace
