@@ -30,9 +30,10 @@ constexpr std::size_t kPrefetchDistance = 48;
 
 void prefetch(const ComponentList& components, std::size_t i, std::size_t count) {
     if (i < count) {
-        const void* ahead = components[i];
-        __builtin_prefetch(ahead);
-        __builtin_prefetch(static_cast<const char*>(ahead) + 64);
+        // As a number: a hole in the list is a null pointer, which takes no offset.
+        const auto ahead = reinterpret_cast<std::uintptr_t>(components[i]);
+        __builtin_prefetch(reinterpret_cast<const void*>(ahead));
+        __builtin_prefetch(reinterpret_cast<const void*>(ahead + 64));
     }
 }
 
