@@ -2,7 +2,6 @@
 // then prints each registered ratio between two of the runs against its goal.
 
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -45,22 +45,29 @@ struct Field {
     }
 };
 
+// The processor time this thread has used; the machine may be shared with other work.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Runs query(field, i) for the i-th iteration; it returns how many colliders it found. With a
-// goal, "ofGoal" is the goal's time per query over the time taken: 1 or more meets it.
+// goal, "ofGoal" is the goal's time per query over the processor time taken: 1 or more meets it.
 template <class Query>
 void measure(benchmark::State& state, Query query, double goalSeconds = 0) {
     Field field;
     std::size_t i = 0;
     std::size_t found = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     for (auto _ : state) {
         found += query(field, i++);
     }
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    const double taken = threadSeconds() - start;
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["foundPerQuery"] = static_cast<double>(found) / iterations;
     if (goalSeconds > 0) {
-        state.counters["ofGoal"] = goalSeconds * iterations / taken.count();
+        state.counters["ofGoal"] = goalSeconds * iterations / taken;
     }
 }
 
