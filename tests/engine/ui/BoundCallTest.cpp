@@ -8,7 +8,9 @@
 #include "engine/core/Errors.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/support/ConsoleCapture.h"
@@ -94,6 +96,33 @@ TEST_F(BoundCallTest, AnEventTriggerPassesItsObjectToMethodsThatTakeIt) {
     clickAt({50, 50});
     EXPECT_EQ(calls, (std::vector<std::string>{"Menu.pressedOn(Auto)", "Menu.open",
                                                "Menu.pressedOn(Auto)"}));
+}
+
+TEST_F(BoundCallTest, EachCopyCallsItsOwnTarget) {
+    std::filesystem::create_directories(content / "prefabs");
+    std::ofstream(content / "prefabs" / "Panel.json")
+        << R"({"name": "Panel", "components": [{"type": "Canvas"}, {"type": "Menu"}], "children": [)" +
+               button("Play", 0,
+                      R"({"type": "Button", "onClick": [{"target": "", "component": "Menu",
+                          "method": "open"}]})") +
+               "]}";
+    TemplateLibrary::instance().setFolder(content / "prefabs");
+    const Template panel = TemplateLibrary::instance().load("Panel");
+    SceneObject& first = instantiate(panel);
+    SceneObject& second = instantiate(panel);
+    first.setName("First");
+    second.setName("Second");
+    first.setActive(false);
+    driver.step();
+    clickAt({50, 50});
+    EXPECT_EQ(calls, std::vector<std::string>{"Second.open"});
+    // A copy of a copy in the scene, too.
+    SceneObject& third = instantiate(second);
+    third.setName("Third");
+    second.setActive(false);
+    driver.step();
+    clickAt({50, 50});
+    EXPECT_EQ(calls, (std::vector<std::string>{"Second.open", "Third.open"}));
 }
 
 TEST_F(BoundCallTest, ACallWhoseTargetIsGoneDoesNothing) {
