@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +16,9 @@
 #include "src/net/ConnectivityChecker.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/game/GamePlayer.h"
+#include "tests/support/minigames/AnimalStrategy.h"
+#include "tests/support/minigames/EmotionStrategy.h"
+#include "tests/support/minigames/VehicleStrategy.h"
 #include "tests/support/minigames/WorkerStrategy.h"
 
 namespace VeskUtils::Interface::test {
@@ -31,6 +36,23 @@ constexpr float kBackShown = -7.8f;
 constexpr float kBackHidden = -10.5f;
 // The length of chapter one's second lesson, the packaged "cap1part2.mp4".
 constexpr double kSecondLessonSeconds = 45.1;
+// Chapter one: its first lesson, each game's instruction video and the game, its last lesson.
+constexpr int kLastLesson = 9;
+
+// A game of chapter one as a child plays it, and the taps that win it.
+struct ChapterGame {
+    std::string scene;
+    vesk::test::GameStrategy strategy;
+    int taps;
+};
+
+const std::vector<ChapterGame>& chapterOneGames() {
+    static const std::vector<ChapterGame> games = {{"cap1game1", vesk::test::pickTools, 6},
+                                                   {"cap1game2", vesk::test::pickHalf, 3},
+                                                   {"cap1game3", vesk::test::pickAnimal, 6},
+                                                   {"cap1game4", vesk::test::pickFace, 6}};
+    return games;
+}
 
 class ChapterRoadTest : public RoadTest {
 protected:
@@ -49,6 +71,10 @@ protected:
             .y;
     }
     float back() const { return object("BackButton").transform().position().x; }
+    // Until the loading screen has gone and the scene takes taps.
+    bool settle() {
+        return runUntil([&] { return !loadingScreen() && pointerCapture(); });
+    }
     bool shown(const std::string& path) const { return object(path).activeInHierarchy(); }
 };
 
@@ -77,16 +103,16 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
               (Strings{"faded in", "scene Interface_Capitol", "complete CAPITOL ", "faded out"}));
     EXPECT_TRUE(shown("Capitol1"));
     EXPECT_FALSE(shown("Capitol2"));
-    EXPECT_EQ(selected(), "1");
+    EXPECT_EQ(selected(), "lesson1");
 
     // The last lesson, then play.
-    tap("Capitol1/3");
-    EXPECT_EQ(selected(), "3");
+    tap("Capitol1/lesson2");
+    EXPECT_EQ(selected(), "lesson2");
     picture("4-chapter-map");
     EXPECT_TRUE(shown("Indicator/LessonMarker"));
     EXPECT_FALSE(Navigator::getInstance().isLoading());
     tap("Play");
-    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 2);
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, kLastLesson);
     ASSERT_TRUE(Video::MovieConfig::Exists());
     EXPECT_EQ(Video::MovieConfig::Peek()->targetMovie, "cap1part2.mp4");
     EXPECT_EQ(Navigator::getInstance().sceneToLoad(), "VideoPlayer");
@@ -141,7 +167,7 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     ASSERT_TRUE(runUntil([] { return Navigator::getInstance().isLoading(); }));
     EXPECT_TRUE(console_.contains("Action list processing called!"));
     EXPECT_EQ(ActionList::currentChapterIndex, 0);
-    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 2);
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, kLastLesson);
     EXPECT_EQ(Navigator::getInstance().sceneToLoad(), "Interface");
     runFor(3);
     EXPECT_EQ(loadingScreenAlpha(), 1);
@@ -157,7 +183,7 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }));
     EXPECT_EQ(takeTimeline(), (Strings{"scene Interface", "complete MOVIE ", "faded out"}));
     // The playlist stays on its last action; the main menu forgets which chapter was chosen.
-    EXPECT_EQ(ActionList::chapters[0]->currentIndex, 2);
+    EXPECT_EQ(ActionList::chapters[0]->currentIndex, kLastLesson);
     EXPECT_EQ(ActionList::currentChapterIndex, -1);
     EXPECT_EQ(scenes_, (Strings{"Startup", "VideoPlayer", "Interface", "Interface_Capitol",
                                 "VideoPlayer", "Interface"}));
@@ -166,51 +192,84 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     EXPECT_TRUE(console_.messages(engine::LogType::Exception).empty());
 }
 
-// The lesson ended early goes on to the chapter's game; won, its outro goes on to the next lesson.
-TEST_F(ChapterRoadTest, ALessonEndedByReturnGoesOnToItsGameAndTheOutroOnToTheNextLesson) {
-    probes_.open();
+// Chapter one as a child goes through it: the first lesson, each game's instruction and the game
+// won, each outro continued, the last lesson, and the main menu once the internet check answers.
+TEST_F(ChapterRoadTest, ChapterOneThroughEveryLessonAndGameToTheMainMenu) {
     reachMainMenu();
     tap("cap1");
     ASSERT_TRUE(reaches("Interface_Capitol"));
-    ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }));
-    step();
-    EXPECT_EQ(selected(), "1");
+    ASSERT_TRUE(settle());
+    const auto& map =
+        *object("CapitolInterface").getComponent<CapitolInterface::CapitolInterface>();
+    EXPECT_EQ(map.lessonElements.size(), 2u);
+    EXPECT_EQ(map.gameElements.size(), 4u);
+    EXPECT_EQ(selected(), "lesson1");
+    picture("chapter-one-map");
     tap("Play");
-    ASSERT_TRUE(reaches("VideoPlayer"));
-    ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }));
-    step();
-    ASSERT_TRUE(video().isPlaying());
-    takeTimeline();
-    const auto processed = [&] { return console_.count("Action list processing called!"); };
-    const std::size_t before = processed();
 
-    // Return ends the lesson: one request, the playlist on to the game.
-    driver_->input().next().tapKey(engine::KeyCode::Return);
-    step();
-    step();
-    EXPECT_EQ(processed(), before + 1);
-    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 1);
-    EXPECT_EQ(Navigator::getInstance().sceneToLoad(), "cap1game1");
-    // While that navigation runs neither key gets another request through.
-    driver_->input().next().tapKey(engine::KeyCode::Return);
-    driver_->input().after(3).tapKey(engine::KeyCode::Escape);
-    runFor(0.2);
-    EXPECT_EQ(processed(), before + 1);
-    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 1);
-    EXPECT_FALSE(console_.contains("Could not load level"));
-
-    // The game, won as a child would win it, ends in its outro; continue goes on with the chapter.
-    ASSERT_TRUE(reaches("cap1game1"));
-    ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }));
-    vesk::test::GamePlayer player(*driver_);
-    ASSERT_TRUE(player.playToEnd(vesk::test::pickTools));
-    ASSERT_TRUE(reaches("Outro"));
-    ASSERT_TRUE(runUntil([&] { return !loadingScreen() && pointerCapture(); }));
-    tap("Continue");
-    EXPECT_EQ(ActionList::currentChapter()->currentIndex, 2);
-    EXPECT_EQ(Video::MovieConfig::Peek()->targetMovie, "cap1part2.mp4");
+    // The first lesson plays to its end; the next video, in the same player, is the first
+    // game's instruction.
     ASSERT_TRUE(reaches("VideoPlayer"));
+    std::uint64_t seed = 40;
+    int intro = 1;
+    for (const ChapterGame& game : chapterOneGames()) {
+        SCOPED_TRACE(game.scene);
+        ASSERT_TRUE(runUntil([&] {
+            return ActionList::currentChapter()->currentIndex == intro &&
+                   activeScene() == "VideoPlayer" && video().isPlaying();
+        }));
+        EXPECT_EQ(ActionList::currentChapter()->CurrentAction().target, game.scene);
+        EXPECT_EQ(ActionList::currentChapter()->CurrentAction().subType,
+                  InterfacePlayList::ActionSubType::GAME_INTRO);
+
+        // Its end leads to the game, won as a child wins it.
+        ASSERT_TRUE(reaches(game.scene));
+        engine::Random::initState(++seed);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(ActionList::currentChapter()->currentIndex, intro + 1);
+        vesk::test::GamePlayer player(*driver_);
+        player.afterTap = [&](int taps) {
+            if (taps == game.taps / 2) {
+                picture(game.scene + "-mid");
+            } else if (taps == game.taps) {
+                runFor(0.8);
+                picture(game.scene + "-win");
+            }
+        };
+        bool started = false;
+        ASSERT_TRUE(player.playToEnd([&](engine::Scene& scene) {
+            auto* target = game.strategy(scene);
+            if (target && !started) {
+                started = true;
+                picture(game.scene + "-start");
+            }
+            return target;
+        }));
+        EXPECT_EQ(player.taps(), game.taps);
+        ASSERT_TRUE(reaches("Outro"));
+        ASSERT_TRUE(settle());
+        tap("Continue");
+        intro += 2;
+    }
+
+    // After the last game's outro, the last lesson; at its end the playlist is used up.
+    ASSERT_TRUE(reaches("VideoPlayer"));
+    EXPECT_EQ(ActionList::currentChapter()->currentIndex, kLastLesson);
+    ASSERT_TRUE(runUntil([] { return Navigator::getInstance().sceneToLoad() == "Interface"; }));
+    runFor(3);
+    EXPECT_EQ(activeScene(), "VideoPlayer");
+    EXPECT_EQ(loadingScreenAlpha(), 1);
+    EXPECT_EQ(Net::ConnectivityChecker::Status(), Net::ConnectivityStatus::CHECKING);
+    probes_.open();
+    ASSERT_TRUE(runUntil(checkHasEnded));
+    ASSERT_TRUE(reaches("Interface"));
+    EXPECT_EQ(ActionList::chapters[0]->currentIndex, kLastLesson);
+    EXPECT_EQ(scenes_, (Strings{"Startup", "VideoPlayer", "Interface", "Interface_Capitol",
+                                "VideoPlayer", "cap1game1", "Outro", "VideoPlayer", "cap1game2",
+                                "Outro", "VideoPlayer", "cap1game3", "Outro", "VideoPlayer",
+                                "cap1game4", "Outro", "VideoPlayer", "Interface"}));
     EXPECT_TRUE(console_.messages(engine::LogType::Error).empty());
+    EXPECT_TRUE(console_.messages(engine::LogType::Exception).empty());
 }
 
 }  // namespace

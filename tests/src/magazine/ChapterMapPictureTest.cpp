@@ -57,12 +57,12 @@ constexpr engine::Color32 kLessonFace{0x4a, 0xa3, 0xf0, 255};
 constexpr engine::Color32 kPlayFace{0x4c, 0xc7, 0x5a, 255};
 
 TEST_F(ChapterMapPictureTest, TheSelectedGameWearsItsRingOverTheMeadow) {
-    EXPECT_TRUE(near(at("Capitol1/2", -1.0f, -0.04f), kMarker));
-    EXPECT_TRUE(near(at("Capitol1/2", 1.0f, -0.04f), kMarker));
+    EXPECT_TRUE(near(at("Capitol1/game1", -1.0f, -0.04f), kMarker));
+    EXPECT_TRUE(near(at("Capitol1/game1", 1.0f, -0.04f), kMarker));
     // The lessons show their faces and no frame.
-    EXPECT_TRUE(near(at("Capitol1/1", 0, 0.65f), kLessonFace));
-    EXPECT_TRUE(near(at("Capitol1/3", 0, 0.65f), kLessonFace));
-    EXPECT_FALSE(near(at("Capitol1/1", -1.0f, 0.04f), kMarker));
+    EXPECT_TRUE(near(at("Capitol1/lesson1", 0, 0.65f), kLessonFace));
+    EXPECT_TRUE(near(at("Capitol1/lesson2", 0, 0.65f), kLessonFace));
+    EXPECT_FALSE(near(at("Capitol1/lesson1", -1.0f, 0.04f), kMarker));
     EXPECT_TRUE(near(at("Play", -0.7f, 0.02f), kPlayFace));
 }
 

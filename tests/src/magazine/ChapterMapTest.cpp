@@ -72,11 +72,11 @@ TEST_P(SelectionTest, TheMapSelectsTheElementOfTheCurrentAction) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SelectionTest,
     testing::Values(
-        SelectionCase{"Start", kChapterOne, 0, true, "1", "LessonMarker"},
-        SelectionCase{"GameIntroShowsItsGame", kChapterOne, 1, true, "2", "GameMarker"},
-        SelectionCase{"SecondLesson", kChapterOne, 3, true, "3", "LessonMarker"},
-        SelectionCase{"PastTheEndShowsTheLast", kChapterOne, 9, true, "3", "LessonMarker"},
-        SelectionCase{"NoActionsShowsTheFirstLesson", {}, 0, true, "1", "LessonMarker"},
+        SelectionCase{"Start", kChapterOne, 0, true, "lesson1", "LessonMarker"},
+        SelectionCase{"GameIntroShowsItsGame", kChapterOne, 1, true, "game1", "GameMarker"},
+        SelectionCase{"SecondLesson", kChapterOne, 3, true, "lesson2", "LessonMarker"},
+        SelectionCase{"PastTheEndShowsTheLast", kChapterOne, 9, true, "lesson2", "LessonMarker"},
+        SelectionCase{"NoActionsShowsTheFirstLesson", {}, 0, true, "lesson1", "LessonMarker"},
         SelectionCase{"LastMarkerSkippedSelectsNothing",
                       {lesson("cap1part1"), marker("cap1part2")},
                       1,
@@ -90,13 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {marker("cap1part1"), lesson("cap1part2")},
                       0,
                       true,
-                      "3",
+                      "lesson2",
                       "LessonMarker"},
         SelectionCase{"MarkersSkippedToTheNextGame",
                       {marker("x1"), marker("x2"), game("cap1game1")},
                       0,
                       true,
-                      "2",
+                      "game1",
                       "GameMarker"},
         SelectionCase{"MarkerNotSkippedSelectsNothing",
                       {marker("cap1part1"), lesson("cap1part2")},
@@ -120,12 +120,12 @@ TEST_F(ChapterMapTest, OnlyTheCurrentChapterIsShown) {
 TEST_F(ChapterMapTest, AClickSelectsAndMovesTheIndicatorWithoutPlaying) {
     setChapters({kChapterOne});
     openMap(0);
-    click("Capitol1/2");
-    EXPECT_EQ(selected(), "2");
+    click("Capitol1/game1");
+    EXPECT_EQ(selected(), "game1");
     EXPECT_TRUE(markerShown("GameMarker"));
     EXPECT_FALSE(markerShown("LessonMarker"));
     EXPECT_EQ(object("Indicator").transform().position(),
-              object("Capitol1/2").transform().position());
+              object("Capitol1/game1").transform().position());
     EXPECT_TRUE(started.empty());
     EXPECT_EQ(ActionList::currentChapter()->currentIndex, 0);
 }
@@ -133,7 +133,7 @@ TEST_F(ChapterMapTest, AClickSelectsAndMovesTheIndicatorWithoutPlaying) {
 TEST_F(ChapterMapTest, DoubleClickingGameOneStartsTheFirstActionOfGameOne) {
     setChapters({kChapterOne});
     openMap(0);
-    doubleClick("Capitol1/2");
+    doubleClick("Capitol1/game1");
     EXPECT_EQ(ActionList::currentChapter()->currentIndex, 1);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].targetType, NavigationTargetType::MOVIE);
@@ -147,7 +147,7 @@ TEST_F(ChapterMapTest, DoubleClickingGameOneStartsTheFirstActionOfGameOne) {
 TEST_F(ChapterMapTest, SelectingALessonAndPressingPlayPlaysItsVideo) {
     setChapters({kChapterOne});
     openMap(0);
-    click("Capitol1/3");
+    click("Capitol1/lesson2");
     click("Play");
     EXPECT_EQ(ActionList::currentChapter()->currentIndex, 3);
     ASSERT_EQ(started.size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(ChapterMapTest, ElementsWithTheirOwnTypesPlayTheirGame) {
 TEST_F(ChapterMapTest, PlayOnAnElementWithoutActionFailsAndStays) {
     setChapters({{lesson("cap1part1"), lesson("cap1part2")}});
     openMap(0);
-    click("Capitol1/2");
+    click("Capitol1/game1");
     click("Play");
     EXPECT_TRUE(console.contains("Could not find action with same definition as element!"));
     EXPECT_TRUE(started.empty());

@@ -46,6 +46,9 @@ void GamePlayer::tap(const engine::SceneObject& target) {
     driver_.input().next().click(engine::ScriptPoint::world(target.transform().position()));
     driver_.step(2);
     ++taps_;
+    if (afterTap) {
+        afterTap(taps_);
+    }
 }
 
 bool GamePlayer::pressTo(const engine::SceneObject& target) {

@@ -38,6 +38,9 @@ public:
 
     int taps() const noexcept { return taps_; }
 
+    // Called after each tap has landed, with the taps so far: a road takes its pictures here.
+    std::function<void(int taps)> afterTap;
+
 private:
     bool takesClicks() const;
     // The game said "END GAME GOOD!" since this play began.
