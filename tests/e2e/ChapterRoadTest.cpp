@@ -71,6 +71,14 @@ protected:
             .y;
     }
     float back() const { return object("BackButton").transform().position().x; }
+    // A second of the lesson once it plays, then Return.
+    void endLessonEarly() {
+        ASSERT_TRUE(runUntil([&] { return !loadingScreen() && video().isPlaying(); }));
+        runFor(1);
+        driver_->input().next().tapKey(engine::KeyCode::Return);
+        step();
+        step();
+    }
     // Until the loading screen has gone and the scene takes taps.
     bool settle() {
         return runUntil([&] { return !loadingScreen() && pointerCapture(); });
@@ -195,7 +203,11 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
 // Chapter one as a child goes through it: the first lesson, each game's instruction and the game
 // won, each outro continued, the last lesson, and the main menu once the internet check answers.
 TEST_F(ChapterRoadTest, ChapterOneThroughEveryLessonAndGameToTheMainMenu) {
+    // The start-up check answers: its time limit runs in real time, which this long road may
+    // outlast on a busy machine. The end of the road meets a check of its own.
+    probes_.open();
     reachMainMenu();
+    ASSERT_TRUE(runUntil(checkHasEnded));
     tap("cap1");
     ASSERT_TRUE(reaches("Interface_Capitol"));
     ASSERT_TRUE(settle());
@@ -207,9 +219,10 @@ TEST_F(ChapterRoadTest, ChapterOneThroughEveryLessonAndGameToTheMainMenu) {
     picture("chapter-one-map");
     tap("Play");
 
-    // The first lesson plays to its end; the next video, in the same player, is the first
-    // game's instruction.
+    // The child watches a little of the lesson and ends it with Return; the next video, in the
+    // same player, is the first game's instruction, watched to its end.
     ASSERT_TRUE(reaches("VideoPlayer"));
+    endLessonEarly();
     std::uint64_t seed = 40;
     int intro = 1;
     for (const ChapterGame& game : chapterOneGames()) {
@@ -255,12 +268,17 @@ TEST_F(ChapterRoadTest, ChapterOneThroughEveryLessonAndGameToTheMainMenu) {
     // After the last game's outro, the last lesson; at its end the playlist is used up.
     ASSERT_TRUE(reaches("VideoPlayer"));
     EXPECT_EQ(ActionList::currentChapter()->currentIndex, kLastLesson);
+    // An internet check is running as the chapter ends: the main menu waits behind the fully
+    // shown loading screen until it answers.
+    GatedProbes lateProbes;
+    Net::ConnectivityChecker::CheckInternet();
+    endLessonEarly();
     ASSERT_TRUE(runUntil([] { return Navigator::getInstance().sceneToLoad() == "Interface"; }));
     runFor(3);
-    EXPECT_EQ(activeScene(), "VideoPlayer");
+    ASSERT_EQ(activeScene(), "VideoPlayer");
     EXPECT_EQ(loadingScreenAlpha(), 1);
     EXPECT_EQ(Net::ConnectivityChecker::Status(), Net::ConnectivityStatus::CHECKING);
-    probes_.open();
+    lateProbes.open();
     ASSERT_TRUE(runUntil(checkHasEnded));
     ASSERT_TRUE(reaches("Interface"));
     EXPECT_EQ(ActionList::chapters[0]->currentIndex, kLastLesson);
