@@ -169,9 +169,16 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     EXPECT_FLOAT_EQ(back(), kBackShown);
 
     // Played on to its end, the playlist goes on: the chapter is done, the main menu is asked
-    // for and waits behind the fully shown loading screen while the internet check runs.
+    // for and waits behind the fully shown loading screen while the internet check runs. (The
+    // start-up check's time limit runs in real time, which the long lesson may outlast on a busy
+    // machine: that check answers, and one of the road's own runs as the lesson ends.)
     tap("Screen/ControlBar/Play");
     EXPECT_TRUE(video().isPlaying());
+    probes_.open();
+    ASSERT_TRUE(runUntil([&] { return video().currentTime() > video().duration() - 1; }));
+    ASSERT_TRUE(runUntil(checkHasEnded));
+    GatedProbes lateProbes;
+    Net::ConnectivityChecker::CheckInternet();
     ASSERT_TRUE(runUntil([] { return Navigator::getInstance().isLoading(); }));
     EXPECT_TRUE(console_.contains("Action list processing called!"));
     EXPECT_EQ(ActionList::currentChapterIndex, 0);
@@ -185,7 +192,7 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     EXPECT_EQ(takeTimeline(), Strings{"faded in"});
 
     // Once the check has its answers the main menu comes.
-    probes_.open();
+    lateProbes.open();
     ASSERT_TRUE(runUntil(checkHasEnded));
     ASSERT_TRUE(reaches("Interface"));
     ASSERT_TRUE(runUntil([&] { return !Navigator::getInstance().isLoading(); }));
