@@ -51,13 +51,30 @@ void GamePlayer::tap(const engine::SceneObject& target) {
     }
 }
 
+namespace {
+
+// The ring is around the target itself or around the piece it is a picture of.
+bool holds(const engine::SceneObject* focused, const engine::SceneObject& target) {
+    for (const engine::Transform* at = &target.transform(); focused && at; at = at->parent()) {
+        if (&at->sceneObject() == focused) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool GamePlayer::pressTo(const engine::SceneObject& target) {
     auto* focus = VeskUtils::Events::KeyboardFocus::current();
     for (int press = 0; focus && press < kMostTabs; ++press) {
-        if (focus->focused() == &target) {
+        if (holds(focus->focused(), target)) {
             driver_.input().next().tapKey(engine::KeyCode::Return);
             driver_.step(3);
             ++taps_;
+            if (afterTap) {
+                afterTap(taps_);
+            }
             return true;
         }
         driver_.input().next().tapKey(engine::KeyCode::Tab);

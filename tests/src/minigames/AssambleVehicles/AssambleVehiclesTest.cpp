@@ -91,5 +91,12 @@ TEST_F(AssambleVehiclesTest, AWrongHalfSoundsBadAndSlidesAway) {
     EXPECT_EQ(count("Log: Good click!"), 0);
 }
 
+TEST_F(AssambleVehiclesTest, TheSameWinByKeyboardAlone) {
+    GamePlayer player(driver(), GamePlayer::Hands::Keys);
+    ASSERT_TRUE(player.win("cap1game2", 8, pickHalf));
+    EXPECT_EQ(player.taps(), 3);
+    EXPECT_EQ(count("Log: Bad click!"), 0);
+}
+
 }  // namespace
 }  // namespace VeskUtils::Games::test

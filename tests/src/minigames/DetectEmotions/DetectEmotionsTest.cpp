@@ -90,5 +90,12 @@ TEST_F(DetectEmotionsTest, AWrongFaceSoundsBadAndLeavesOnlyTheFittingOneOnItsSid
     EXPECT_EQ(game().goodAnswers(), 0);
 }
 
+TEST_F(DetectEmotionsTest, TheSameWinByKeyboardAlone) {
+    GamePlayer player(driver(), GamePlayer::Hands::Keys);
+    ASSERT_TRUE(player.win("cap1game4", 8, pickFace));
+    EXPECT_EQ(player.taps(), 6);
+    EXPECT_EQ(count("Log: Bad click!"), 0);
+}
+
 }  // namespace
 }  // namespace VeskUtils::Games::test

@@ -84,5 +84,12 @@ TEST_F(FindTheAnimalsTest, AWrongAnimalVanishesWithItsSoundAndMarkAndTheOthersSt
     EXPECT_TRUE(slot(wrong).activeSelf());
 }
 
+TEST_F(FindTheAnimalsTest, TheSameWinByKeyboardAlone) {
+    GamePlayer player(driver(), GamePlayer::Hands::Keys);
+    ASSERT_TRUE(player.win("cap1game3", 8, pickAnimal));
+    EXPECT_EQ(player.taps(), 6);
+    EXPECT_EQ(count("Log: Bad click!"), 0);
+}
+
 }  // namespace
 }  // namespace VeskUtils::Games::test

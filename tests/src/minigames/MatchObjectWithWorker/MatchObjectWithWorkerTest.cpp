@@ -72,5 +72,12 @@ TEST_F(MatchObjectWithWorkerTest, AWrongToolSoundsBadAndStaysAwayUntilTheNextWor
     }
 }
 
+TEST_F(MatchObjectWithWorkerTest, TheSameWinByKeyboardAlone) {
+    GamePlayer player(driver(), GamePlayer::Hands::Keys);
+    ASSERT_TRUE(player.win("cap1game1", 8, pickTools));
+    EXPECT_EQ(player.taps(), 6);
+    EXPECT_EQ(count("Log: Bad click!"), 0);
+}
+
 }  // namespace
 }  // namespace VeskUtils::Games::test
