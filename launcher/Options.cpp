@@ -7,7 +7,8 @@ namespace vesk {
 const char* const kUsage =
     "usage: vesk [--headless] [--content DIR] [--data-dir DIR] [--documents-dir DIR]\n"
     "            [--appdata-dir DIR] [--run-seconds S] [--first-scene NAME]\n"
-    "            [--screenshot-dir DIR] [--screenshot-every S] [--] [ARG...]\n"
+    "            [--screenshot-dir DIR] [--screenshot-every S] [--trace-scenes]\n"
+    "            [--] [ARG...]\n"
     "       vesk --help | --version\n";
 
 const char* const kOptionHelp =
@@ -24,6 +25,8 @@ const char* const kOptionHelp =
     "  --first-scene NAME     start with this scene instead of the content's first scene\n"
     "  --screenshot-dir DIR   save what is drawn as numbered PNG files in DIR\n"
     "  --screenshot-every S   with --screenshot-dir, a picture every S seconds of game time\n"
+    "  --trace-scenes         after the first frame of each scene, print its name, the monotonic\n"
+    "                         clock (CLOCK_MONOTONIC) and the game time\n"
     "  --help, -h             print this help and stop\n"
     "  --version              print the version and stop\n"
     "  ARG                    passed on to the application (everything after \"--\" too)\n";
@@ -89,6 +92,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             if (*o.screenshotEvery <= 0) {
                 throw std::invalid_argument(a + " takes a number of seconds above 0");
             }
+        } else if (a == "--trace-scenes") {
+            o.traceScenes = true;
         } else if (isOption(a)) {
             throw std::invalid_argument("unknown option '" + a + "'");
         } else {

@@ -22,6 +22,8 @@ struct Options {
     // Screenshots into this folder every `screenshotEvery` seconds (1 unless given).
     std::optional<std::string> screenshotDir;
     std::optional<double> screenshotEvery;
+    // A line on standard output after the first frame of each scene, for timing scripts.
+    bool traceScenes = false;
     std::vector<std::string> passThrough;
 };
 

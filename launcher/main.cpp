@@ -16,6 +16,7 @@
 #include "launcher/InstalledContent.h"
 #include "launcher/Options.h"
 #include "launcher/RegisterComponentTypes.h"
+#include "launcher/SceneTrace.h"
 #include "src/app/AndroidInit.h"
 #include "src/common/ProductSettings.h"
 
@@ -53,6 +54,16 @@ void recordScreenshots(const vesk::Options& o, engine::Runtime& runtime) {
     }
 }
 
+std::unique_ptr<vesk::SceneTrace> traceScenes(const vesk::Options& o, engine::Runtime& runtime) {
+    return o.traceScenes ? std::make_unique<vesk::SceneTrace>(runtime) : nullptr;
+}
+
+void frameDone(vesk::SceneTrace* trace) {
+    if (trace) {
+        trace->frameDone();
+    }
+}
+
 bool keepRunning(const vesk::Options& o, engine::Runtime& runtime) {
     return !runtime.quitRequested() && (!o.runSeconds || runtime.time().time < *o.runSeconds);
 }
@@ -75,9 +86,11 @@ int runHeadless(const vesk::Options& o) {
         engine::OffscreenRenderer::attach(runtime, window.width, window.height);
         recordScreenshots(o, runtime);
     }
+    const auto trace = traceScenes(o, runtime);
     runtime.scenes().loadScene(firstScene(o));
     while (keepRunning(o, runtime)) {
         runtime.step();
+        frameDone(trace.get());
     }
     return finish(o, runtime);
 }
@@ -88,8 +101,10 @@ int runInWindow(const vesk::Options& o) {
     engine::WindowDriver driver(window);
     engine::Runtime& runtime = driver.runtime();
     recordScreenshots(o, runtime);
+    const auto trace = traceScenes(o, runtime);
     runtime.scenes().loadScene(firstScene(o));
     while (keepRunning(o, runtime) && driver.step()) {
+        frameDone(trace.get());
     }
     return finish(o, runtime);
 }
