@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "bench/common/BenchRatios.h"
@@ -32,15 +33,29 @@ double monotonicSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-const std::filesystem::path& dataFolder() {
-    static const std::filesystem::path folder = [] {
+// Made on first use, removed when the program ends.
+class DataFolder {
+public:
+    DataFolder() {
         char name[] = "/tmp/vesk-startup-bench-XXXXXX";
         if (!mkdtemp(name)) {
             throw std::runtime_error("no temporary folder");
         }
-        return std::filesystem::path(name);
-    }();
-    return folder;
+        path_ = name;
+    }
+    ~DataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const noexcept { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& dataFolder() {
+    static const DataFolder folder;
+    return folder.path();
 }
 
 // Starts vesk and waits for the first frame of `scene`; the seconds since just before the start.

@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/SvgCheck.h"
+#include "engine/render/SvgRasterCache.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,7 @@ std::unique_ptr<Texture> Texture::fromSvg(std::string name, std::string svg) {
     if (const auto problem = svgDocumentProblem(svg)) {
         throw FormatError("The SVG document '" + name + "' is damaged: " + *problem + ".");
     }
-    auto natural = rasteriseSvg(svg);
+    auto natural = rasteriseSvgCached(svg);
     if (!natural) {
         throw FormatError("The SVG document '" + name + "' could not be read.");
     }
@@ -79,7 +80,7 @@ const Bitmap& Texture::rasterFor(float scale) const {
     }
     auto found = rasters_.find(rasterScale);
     if (found == rasters_.end()) {
-        auto raster = rasteriseSvg(svg_, width() * rasterScale, height() * rasterScale);
+        auto raster = rasteriseSvgCached(svg_, width() * rasterScale, height() * rasterScale);
         if (!raster) {
             return pixels_;
         }

@@ -1,0 +1,105 @@
+#include "engine/render/SvgRasterCache.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <system_error>
+
+#include "engine/platform/Paths.h"
+#include "engine/render/ImageFile.h"
+
+namespace engine {
+namespace {
+
+// Smaller pictures draw faster than a file could be looked for, read and checked.
+constexpr std::int64_t kSmallestCachedPixels = 1 << 20;
+constexpr char kMagic[8] = {'V', 'E', 'S', 'K', 'R', 'S', 'T', '1'};
+
+struct Header {
+    char magic[8];
+    std::uint32_t width;
+    std::uint32_t height;
+    std::uint64_t svgBytes;
+};
+
+std::filesystem::path entryFor(std::string_view svg, int width, int height) {
+    const std::size_t key = std::hash<std::string_view>{}(svg);
+    return Paths::persistentData() / "RasterCache" /
+           (std::to_string(key) + "-" + std::to_string(width) + "x" + std::to_string(height) +
+            ".raster");
+}
+
+std::optional<Bitmap> read(const std::filesystem::path& entry, std::string_view svg) {
+    std::ifstream in(entry, std::ios::binary);
+    Header header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) ||
+        std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.svgBytes != svg.size() ||
+        header.width == 0 || header.height == 0 ||
+        std::int64_t{header.width} * header.height < kSmallestCachedPixels ||
+        header.width > 1 << 15 || header.height > 1 << 15) {
+        return std::nullopt;
+    }
+    std::string source(svg.size(), '\0');
+    if (!in.read(source.data(), static_cast<std::streamsize>(source.size())) || source != svg) {
+        return std::nullopt;
+    }
+    Bitmap pixels(static_cast<int>(header.width), static_cast<int>(header.height));
+    const auto bytes = static_cast<std::streamsize>(pixels.pixels().size_bytes());
+    if (!in.read(reinterpret_cast<char*>(pixels.pixels().data()), bytes) ||
+        in.peek() != std::ifstream::traits_type::eof()) {
+        return std::nullopt;
+    }
+    return pixels;
+}
+
+// Into a file of its own first, renamed into place: a reader never sees half an entry.
+void store(const std::filesystem::path& entry, std::string_view svg, const Bitmap& pixels) {
+    static std::atomic<unsigned> written{0};
+    std::error_code error;
+    std::filesystem::create_directories(entry.parent_path(), error);
+    const std::filesystem::path part =
+        entry.string() + ".part" + std::to_string(getpid()) + "-" + std::to_string(written++);
+    Header header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.width = static_cast<std::uint32_t>(pixels.width());
+    header.height = static_cast<std::uint32_t>(pixels.height());
+    header.svgBytes = svg.size();
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(svg.data(), static_cast<std::streamsize>(svg.size()));
+        out.write(reinterpret_cast<const char*>(pixels.pixels().data()),
+                  static_cast<std::streamsize>(pixels.pixels().size_bytes()));
+        if (!out.flush()) {
+            out.close();
+            std::filesystem::remove(part, error);
+            return;
+        }
+    }
+    std::filesystem::rename(part, entry, error);
+    if (error) {
+        std::filesystem::remove(part, error);
+    }
+}
+
+}  // namespace
+
+std::optional<Bitmap> rasteriseSvgCached(std::string_view svg, int width, int height) {
+    const std::filesystem::path entry = entryFor(svg, width, height);
+    if (auto cached = read(entry, svg)) {
+        return cached;
+    }
+    auto pixels = rasteriseSvg(svg, width, height);
+    if (pixels && std::int64_t{pixels->width()} * pixels->height() >= kSmallestCachedPixels) {
+        store(entry, svg, *pixels);
+    }
+    return pixels;
+}
+
+}  // namespace engine
