@@ -185,6 +185,7 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     EXPECT_EQ(ActionList::currentChapter()->currentIndex, kLastLesson);
     EXPECT_EQ(Navigator::getInstance().sceneToLoad(), "Interface");
     runFor(3);
+    ASSERT_NE(loadingScreen(), nullptr);
     EXPECT_EQ(loadingScreenAlpha(), 1);
     picture("7-main-menu-held-back");
     EXPECT_EQ(activeScene(), "VideoPlayer");
