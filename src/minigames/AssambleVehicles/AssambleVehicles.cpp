@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "src/gametoolkit/Slide.h"
 
 namespace VeskUtils::Games {
 
@@ -13,14 +14,6 @@ namespace {
 // Where the halves wait off screen: the coloured ones on the right, the white one on the left.
 constexpr float kColouredAway = 12;
 constexpr float kWhiteAway = -12;
-
-void placeX(engine::Transform& transform, float x) {
-    transform.setPosition({x, transform.position().y, 0});
-}
-
-engine::Tween& slide(engine::Transform& transform, float x, float seconds) {
-    return engine::Tweens::moveX(transform, x, seconds).setEase(engine::Ease::Linear);
-}
 
 // The picture of the half a half-sequence shows now.
 engine::SpriteRenderer* picture(const Visual::ObjectSequence& halves) {
@@ -72,7 +65,7 @@ void AssambleVehicles::layoutLevel(int /*level*/) {
         const engine::Vector3 rest = coloredHalfVehicleOriginalPosX[i];
         coloredHalfVehicles[i]->transform().setPosition({kColouredAway, rest.y, 0});
     }
-    placeX(whiteHalfVehicle->transform(), kWhiteAway);
+    GameUtil::placeAtX(whiteHalfVehicle->transform(), kWhiteAway);
 }
 
 GameUtil::Randomizer& AssambleVehicles::levelRandomizer() {
@@ -113,9 +106,9 @@ void AssambleVehicles::ask() {
         slot.sceneObject().setActive(true);
         slot.setCurrentChildIndex(shown);
         setAlpha(picture(slot), 1);
-        slide(slot.transform(), coloredHalfVehicleOriginalPosX[i].x, moveTime);
+        GameUtil::slideX(slot.transform(), coloredHalfVehicleOriginalPosX[i].x, moveTime);
     }
-    slide(whiteHalfVehicle->transform(), whiteHalfVehicleOriginalPosX, moveTime)
+    GameUtil::slideX(whiteHalfVehicle->transform(), whiteHalfVehicleOriginalPosX, moveTime)
         .onComplete([self = engine::Ref<AssambleVehicles>(this)] {
             if (self) {
                 self->questionReady();
@@ -133,7 +126,7 @@ void AssambleVehicles::choose(std::size_t slot) {
         return;
     }
     badAnswer();
-    slide(coloredHalfVehicles[slot]->transform(), kColouredAway, moveTime / 2)
+    GameUtil::slideX(coloredHalfVehicles[slot]->transform(), kColouredAway, moveTime / 2)
         .onComplete([self = engine::Ref<AssambleVehicles>(this)] {
             if (self) {
                 self->canClick = true;
@@ -146,10 +139,10 @@ void AssambleVehicles::join(std::size_t slot) {
     showOrange(false);
     for (std::size_t i = 0; i < coloredHalfVehicles.size(); ++i) {
         if (i != slot) {
-            slide(coloredHalfVehicles[i]->transform(), kColouredAway, moveTime / 3);
+            GameUtil::slideX(coloredHalfVehicles[i]->transform(), kColouredAway, moveTime / 3);
         }
     }
-    slide(whiteHalfVehicle->transform(), 0, moveTime / 3);
+    GameUtil::slideX(whiteHalfVehicle->transform(), 0, moveTime / 3);
     engine::Tweens::move(coloredHalfVehicles[slot]->transform(), {}, moveTime / 3)
         .setEase(engine::Ease::Linear)
         .onComplete([self = engine::Ref<AssambleVehicles>(this)] {

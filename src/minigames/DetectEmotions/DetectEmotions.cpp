@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "src/gametoolkit/Slide.h"
 
 namespace VeskUtils::Games {
 
@@ -17,10 +18,6 @@ constexpr float kRightAway = 12;
 constexpr int kLastSadderLook = 2;
 // Faces 0 and 1 stand on the left.
 constexpr std::size_t kLeftFaces = 2;
-
-engine::Tween& slide(engine::Transform& transform, float x, float seconds) {
-    return engine::Tweens::moveX(transform, x, seconds).setEase(engine::Ease::Linear);
-}
 
 }  // namespace
 
@@ -67,7 +64,7 @@ void DetectEmotions::ask() {
         return;
     }
     for (std::size_t i = 0; i < faces.size(); ++i) {
-        slide(faces[i]->transform(), away(i), moveTime);
+        GameUtil::slideX(faces[i]->transform(), away(i), moveTime);
     }
     engine::Tweens::scale(picture->transform(), 0.0f, moveTime)
         .setEase(engine::Ease::Linear)
@@ -106,7 +103,7 @@ void DetectEmotions::comeIn() {
     for (std::size_t i = 0; i < faces.size(); ++i) {
         auto& transform = faces[i]->transform();
         transform.setPosition({transform.position().x, faceOriginalPositions[i].y, 0});
-        slide(transform, facesOriginalPosX[i], moveTime);
+        GameUtil::slideX(transform, facesOriginalPosX[i], moveTime);
     }
     engine::Tweens::scale(picture->transform(), 1.0f, moveTime)
         .setEase(engine::Ease::Linear)
@@ -129,7 +126,7 @@ void DetectEmotions::choose(std::size_t face) {
     auto& tapped = faces[face]->transform();
     if (!fits(face)) {
         badAnswer();
-        slide(tapped, away(face), moveTime / 2)
+        GameUtil::slideX(tapped, away(face), moveTime / 2)
             .onComplete([self = engine::Ref<DetectEmotions>(this)] {
                 if (self) {
                     self->canClick = true;
@@ -141,7 +138,7 @@ void DetectEmotions::choose(std::size_t face) {
     playGoodSound();
     usedFaces.push_back(face);
     const std::size_t other = face < kLeftFaces ? 1 - face : 5 - face;
-    slide(faces[other]->transform(), away(other), moveTime / 2);
+    GameUtil::slideX(faces[other]->transform(), away(other), moveTime / 2);
     engine::Tweens::moveY(tapped, 0, moveTime / 2)
         .setEase(engine::Ease::Linear)
         .onComplete([self = engine::Ref<DetectEmotions>(this), face] {

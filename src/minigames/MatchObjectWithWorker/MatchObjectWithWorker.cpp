@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/tween/Tweens.h"
+#include "src/gametoolkit/Slide.h"
 
 namespace VeskUtils::Games {
 
@@ -13,14 +13,6 @@ namespace {
 // Where the pieces wait off screen: the objects on the right, the worker on the left.
 constexpr float kObjectsAway = 12;
 constexpr float kWorkerAway = -13.5f;
-
-void placeX(engine::Transform& transform, float x) {
-    transform.setPosition({x, transform.position().y, 0});
-}
-
-engine::Tween& slide(engine::Transform& transform, float x, float seconds) {
-    return engine::Tweens::moveX(transform, x, seconds).setEase(engine::Ease::Linear);
-}
 
 }  // namespace
 
@@ -39,11 +31,11 @@ void MatchObjectWithWorker::prepare() {
     for (std::size_t i = 0; i < workerObjects.size(); ++i) {
         auto& slot = workerObjects[i]->transform();
         workerObjectsOriginalPosX.push_back(slot.position().x);
-        placeX(slot, kObjectsAway);
+        GameUtil::placeAtX(slot, kObjectsAway);
         addAnswer(workerObjects[i]->sceneObject(), [this, i](engine::SceneObject&) { choose(i); });
     }
     workerOriginalPosX = worker->transform().position().x;
-    placeX(worker->transform(), kWorkerAway);
+    GameUtil::placeAtX(worker->transform(), kWorkerAway);
     rndWorker = std::make_unique<GameUtil::Randomizer>(worker->children, false);
     rndBadWorker = std::make_unique<GameUtil::Randomizer>(worker->children, true);
     // Every occupation once.
@@ -57,9 +49,9 @@ void MatchObjectWithWorker::ask() {
         return;
     }
     for (const auto& slot : workerObjects) {
-        slide(slot->transform(), kObjectsAway, moveTime);
+        GameUtil::slideX(slot->transform(), kObjectsAway, moveTime);
     }
-    slide(worker->transform(), kWorkerAway, moveTime)
+    GameUtil::slideX(worker->transform(), kWorkerAway, moveTime)
         .onComplete([self = engine::Ref<MatchObjectWithWorker>(this)] {
             if (self) {
                 self->comeIn();
@@ -82,9 +74,9 @@ void MatchObjectWithWorker::comeIn() {
         }
         workerObjects[i]->sceneObject().setActive(true);
         showOccupation(*workerObjects[i], occupation);
-        slide(workerObjects[i]->transform(), workerObjectsOriginalPosX[i], moveTime);
+        GameUtil::slideX(workerObjects[i]->transform(), workerObjectsOriginalPosX[i], moveTime);
     }
-    slide(worker->transform(), workerOriginalPosX, moveTime)
+    GameUtil::slideX(worker->transform(), workerOriginalPosX, moveTime)
         .onComplete([self = engine::Ref<MatchObjectWithWorker>(this)] {
             if (self) {
                 self->questionReady();
@@ -114,7 +106,7 @@ void MatchObjectWithWorker::choose(std::size_t slot) {
         return;
     }
     badAnswer();
-    slide(workerObjects[slot]->transform(), kObjectsAway, moveTime / 2)
+    GameUtil::slideX(workerObjects[slot]->transform(), kObjectsAway, moveTime / 2)
         .onComplete([self = engine::Ref<MatchObjectWithWorker>(this)] {
             if (self) {
                 self->canClick = true;
