@@ -65,7 +65,8 @@ void FullscreenPlayer::describe(engine::Fields<FullscreenPlayer>& f) {
         .field("restartButton", &FullscreenPlayer::restartButton)
         .field("display", &FullscreenPlayer::display)
         .field("navigator", &FullscreenPlayer::navigator)
-        .field("SceneInitMonitor", &FullscreenPlayer::sceneInitMonitor);
+        .field("SceneInitMonitor", &FullscreenPlayer::sceneInitMonitor)
+        .field("resume", &FullscreenPlayer::resume);
 }
 
 void FullscreenPlayer::start() {
@@ -228,7 +229,9 @@ void FullscreenPlayer::takeDecoder() {
         }
         display->setColor({1, 1, 1, 1});
     }
-    Play();
+    if (!resume || !config || !resume->holdsStart(*config)) {
+        Play();
+    }
 }
 
 void FullscreenPlayer::onVideoEvent(engine::VideoPlayer&, engine::VideoEventType type,
@@ -409,7 +412,8 @@ void FullscreenPlayer::update() {
 }
 
 void FullscreenPlayer::followSkipKeys() {
-    if (!config || !config->skipable || !sceneLoadFinished || leaving()) {
+    if (!config || !config->skipable || !sceneLoadFinished || leaving() ||
+        (resume && resume->asking())) {
         return;
     }
     using engine::Input;

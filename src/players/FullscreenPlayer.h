@@ -20,6 +20,7 @@
 #include "src/navigation/NavigationEventParams.h"
 #include "src/navigation/SceneInitMonitor.h"
 #include "src/players/VideoPlayerNavigator.h"
+#include "src/players/VideoResume.h"
 
 namespace VeskUtils::Video {
 
@@ -65,6 +66,8 @@ public:
     engine::Ref<engine::Image> display;
     engine::Ref<VideoPlayerNavigator> navigator;
     engine::Ref<Interface::Navigation::SceneInitMonitor> sceneInitMonitor;
+    // Optional: asks to continue a lesson left before its end.
+    engine::Ref<VideoResume> resume;
 
 protected:
     void start() override;

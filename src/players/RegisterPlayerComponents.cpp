@@ -7,6 +7,7 @@
 #include "src/players/VideoCaptions.h"
 #include "src/players/VideoControlElement.h"
 #include "src/players/VideoControlsManager.h"
+#include "src/players/VideoResume.h"
 #include "src/players/VideoDownloader.h"
 
 namespace VeskUtils::Video {
@@ -19,6 +20,7 @@ void registerPlayerComponents() {
     registry.add<VideoCaptions>("VideoCaptions");
     registry.add<VideoControlElement>("VideoControlElement");
     registry.add<VideoControlsManager>("VideoControlsManager");
+    registry.add<VideoResume>("VideoResume");
     registry.add<Interface::Android::VideoDownloader>("VideoDownloader");
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "src/data/ISettings.h"
-#include "src/data/SettingsFactory.h"
+#include "src/data/ProductSwitch.h"
 #include "src/sound/AudibleSound.h"
 #include "src/sound/Captions.h"
 #include "src/sound/SoundClip.h"
@@ -11,7 +10,6 @@
 
 namespace VeskUtils::Interface::UI {
 
-using Data::SettingsFactory;
 using Sound::SoundManager;
 
 void CaptionDisplay::describe(engine::Fields<CaptionDisplay>& f) {
@@ -19,18 +17,11 @@ void CaptionDisplay::describe(engine::Fields<CaptionDisplay>& f) {
 }
 
 bool CaptionDisplay::enabled() {
-    Data::ISettings* settings = SettingsFactory::Settings();
-    bool on = true;
-    if (settings && settings->HasCustom(kSettingName)) {
-        settings->GetCustom(kSettingName, on);
-    }
-    return on;
+    return Data::ProductSwitch::isOn(kSettingName, true);
 }
 
 void CaptionDisplay::setEnabled(bool on) {
-    if (Data::ISettings* settings = SettingsFactory::Settings()) {
-        settings->SetCustom(kSettingName, on);
-    }
+    Data::ProductSwitch::set(kSettingName, on);
     if (current_) {
         current_->enabled_ = on;
     }
