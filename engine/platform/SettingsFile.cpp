@@ -40,6 +40,8 @@ SettingsFile SettingsFile::load(const std::filesystem::path& file) {
         // The parser's own message quotes the text around the fault, which may be a secret.
         throw SettingsError("The settings file " + quoted(file) + " is not valid JSON (at byte " +
                             std::to_string(e.byte) + ").");
+    } catch (const Json::exception&) {
+        throw SettingsError("The settings file " + quoted(file) + " holds a number out of range.");
     }
     if (!values.is_object()) {
         throw SettingsError("The settings file " + quoted(file) + " must hold one JSON object.");

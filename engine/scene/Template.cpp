@@ -18,7 +18,7 @@ Json readJsonFile(const std::filesystem::path& file) {
     text << in.rdbuf();
     try {
         return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error or a number out of range
         throw FormatError(file.string() + ": " + e.what());
     }
 }

@@ -70,6 +70,7 @@ const BrokenFile kBrokenFiles[] = {
     {"NotJson", R"({"key": "hunter22" "next": 1})", "is not valid JSON (at byte"},
     {"Truncated", R"({"key": "hunter22)", "is not valid JSON"},
     {"NotAnObject", R"(["hunter22"])", "must hold one JSON object"},
+    {"NumberBeyondEveryType", R"({"key": "hunter22", "n": 1e999})", "holds a number out of range"},
 };
 
 class SettingsFileBroken : public SettingsFileTest,

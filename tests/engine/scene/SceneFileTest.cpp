@@ -154,6 +154,8 @@ const BrokenCase kBroken[] = {
      "No template named 'Ghost'"},
     {"NoObjectList", R"({"things": []})", "", "\"objects\" list"},
     {"NotJson", R"({"objects": [)", "", "parse error"},
+    {"NumberBeyondEveryType", R"({"objects": [{"name": "A", "tag": 1e999}]})", "",
+     "number overflow"},
 };
 
 class BrokenSceneTest : public vesk::test::SceneTest,
