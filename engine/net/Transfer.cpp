@@ -47,7 +47,9 @@ void Transfer::configure() {
     // Packaged assets are read through file:// addresses; a server's redirect may only lead to
     // another web address, never to a local file.
     curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A request made in secret never goes on in the clear: from https, only to https.
+    const bool secure = toLowerAscii(std::string_view(options_.url).substr(0, 8)) == "https://";
+    curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, 20L);
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
