@@ -1,7 +1,12 @@
 #include "src/navigation/LoadingScreenTextConfig.h"
 
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
 #include "engine/core/AssetFailures.h"
 #include "engine/core/Console.h"
+#include "engine/core/Errors.h"
 #include "engine/platform/Resources.h"
 #include "src/logging/VESKLogger.h"
 
@@ -11,9 +16,37 @@ using Common::Logging::VESKLogger;
 
 namespace {
 
+// Whether the number fits the type it is read as: converting one that does not is undefined.
+template <class T>
+bool fits(const engine::Json& number) {
+    if constexpr (std::is_integral_v<T>) {
+        if (number.is_number_unsigned()) {
+            return number.get<std::uint64_t>() <=
+                   static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+        }
+        if (number.is_number_integer()) {
+            const auto value = number.get<std::int64_t>();
+            return value >= static_cast<std::int64_t>(std::numeric_limits<T>::lowest()) &&
+                   value <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
+        }
+    }
+    const double value = number.get<double>();
+    return value >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+           value <= static_cast<double>(std::numeric_limits<T>::max());
+}
+
 template <class T>
 T member(const engine::Json& object, const char* key) {
-    return object.contains(key) ? object.at(key).get<T>() : T{};
+    if (!object.contains(key)) {
+        return T{};
+    }
+    const engine::Json& value = object.at(key);
+    if constexpr (std::is_arithmetic_v<T>) {
+        if (value.is_number() && !fits<T>(value)) {
+            throw engine::FormatError(std::string(key) + " is out of range");
+        }
+    }
+    return value.get<T>();
 }
 
 engine::Vector3 vectorOf(const engine::Json& json) {
@@ -82,6 +115,8 @@ LoadingScreenTextConfig LoadingScreenTextConfig::GetConfig() {
             try {
                 return fromJson(engine::Json::parse(engine::readFile(*file).value_or("")));
             } catch (const engine::Json::exception& e) {
+                engine::AssetFailures::report(*file, e.what());
+            } catch (const engine::FormatError& e) {
                 engine::AssetFailures::report(*file, e.what());
             }
         }

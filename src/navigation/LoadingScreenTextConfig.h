@@ -29,7 +29,8 @@ struct LoadingScreenTextConfig {
     engine::TextAlignmentOptions GetAlignment() const noexcept { return _alignment; }
 
     static LoadingScreenTextConfig defaults();
-    // Missing keys keep their zero values; an unknown alignment becomes Center with a warning.
+    // Missing keys keep their zero values; an unknown alignment becomes Center with a warning. A
+    // number its field cannot hold is a FormatError.
     static LoadingScreenTextConfig fromJson(const engine::Json& json);
     engine::Json toJson() const;
 };

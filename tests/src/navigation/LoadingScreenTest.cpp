@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"
@@ -15,6 +16,7 @@
 #include "src/input/MouseEventProccessor.h"
 #include "src/input/MouseEventSystem.h"
 #include "src/navigation/LoadingScreen.h"
+#include "src/navigation/LoadingScreenTextConfig.h"
 #include "src/navigation/Navigator.h"
 #include "tests/support/app/NavigationFixture.h"
 
@@ -259,6 +261,26 @@ TEST_F(LoadingScreenTest, TheTextConfigurationResourceSetsTheText) {
         forced->sceneObject().destroyImmediate();
         forgetNavigator();
         useLoadingScreen();
+    }
+}
+
+TEST_F(LoadingScreenTest, ANumberItsFieldCannotHoldGivesTheBuiltInTextAndOneReport) {
+    struct Case {
+        const char* key;
+        const char* number;
+    };
+    const Case cases[] = {
+        {"FontSize", "1e39"}, {"SortingOrder", "-3000000000"}, {"Width", "1e300"}};
+    for (const auto& [key, number] : cases) {
+        writeResource("loadingScreenTextConfig.json",
+                      std::string("{\"Text\": \"x\", \"") + key + "\": " + number + "}");
+        engine::Paths::setContent(engine::Paths::content());  // the content changed
+        console_.clear();
+        for (int screen = 0; screen < 2; ++screen) {
+            const auto config = LoadingScreenTextConfig::GetConfig();
+            EXPECT_EQ(config.Text, LoadingScreenTextConfig::defaults().Text) << number;
+        }
+        EXPECT_EQ(console_.count("loadingScreenTextConfig.json"), 1u) << number;
     }
 }
 
