@@ -175,15 +175,23 @@ TEST_F(ConnectivityCheckerTest, QuittingWhileProbesRunEndsWithinASecondAndNoProb
     const std::chrono::milliseconds delays[] = {
         std::chrono::milliseconds(HTTPConnectivityTester::TIMEOUT + 5000),
         std::chrono::milliseconds(0), std::chrono::milliseconds(30)};
-    answer({0, 1, 2, 3, 4, 5});
     for (const auto delay : delays) {
-        delay_ = delay;
+        LoopbackHttpServer server([delay](const HttpRequestRecord&) {
+            HttpReply reply;
+            reply.status = 204;
+            reply.delay = delay;
+            return reply;
+        });
+        std::vector<ConnectivityProbe> probes;
+        for (int i = 0; i < 6; ++i) {
+            probes.push_back({server.url("/probe" + std::to_string(i)), i == 0});
+        }
+        ConnectivityChecker::useProbes(probes);
         console_.clear();
-        const auto requestsBefore = server_.requests().size();
         auto driver = std::make_unique<engine::HeadlessDriver>();
         ConnectivityChecker::CheckInternet();
         driver->step();
-        while (delay > std::chrono::seconds(1) && server_.requests().size() < requestsBefore + 6) {
+        while (delay > std::chrono::seconds(1) && server.requests().size() < 6) {
             std::this_thread::yield();  // every probe is waiting for its answer
         }
         auto quitting = std::async(std::launch::async, [&driver] { driver.reset(); });
