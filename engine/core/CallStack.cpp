@@ -58,6 +58,24 @@ namespace {
 // The frames from the function this is inlined into outward, that function's own first, at most
 // kMost in all. libunwind rather than glibc's backtrace: it keeps what it learnt of each return
 // address, where backtrace searches every loaded library's unwind tables for every frame.
+#if defined(__SANITIZE_THREAD__)
+// libunwind's fast walk keeps a cache per thread whose clean-up at thread exit the thread
+// sanitizer cannot follow: checked builds step from frame to frame instead (same frames).
+[[gnu::always_inline]] inline CallStackFrames framesHere() {
+    CallStackFrames frames;
+    unw_context_t context;
+    unw_cursor_t cursor;
+    if (unw_getcontext(&context) != 0 || unw_init_local(&cursor, &context) != 0) {
+        return frames;
+    }
+    do {
+        unw_word_t ip = 0;
+        unw_get_reg(&cursor, UNW_REG_IP, &ip);
+        frames.addresses[frames.count++] = reinterpret_cast<void*>(ip);
+    } while (frames.count < CallStackFrames::kMost && unw_step(&cursor) > 0);
+    return frames;
+}
+#else
 [[gnu::always_inline]] inline CallStackFrames framesHere() {
     CallStackFrames frames;
     const int count =
@@ -65,6 +83,7 @@ namespace {
     frames.count = static_cast<std::size_t>(std::max(count, 0));
     return frames;
 }
+#endif
 
 }  // namespace
 
