@@ -46,21 +46,6 @@ std::string timeOfDay(const engine::LocalDateTime& t) {
     return text;
 }
 
-// "[" time "]" text "\n" stack "\n" "\n", built in the thread's own buffer, which keeps its room
-// from one record to the next.
-const std::string& record(const std::string& text) {
-    static thread_local std::string buffer;
-    buffer.clear();
-    buffer += '[';
-    appendTimeOfDay(buffer, engine::LocalTime::now());
-    buffer += ']';
-    buffer += text;
-    buffer += '\n';
-    buffer += currentFilteredCallStack();
-    buffer += "\n\n";
-    return buffer;
-}
-
 // "dd-MM-yyyy-HH-mm-ss"
 std::string fileStamp(const engine::LocalDateTime& t) {
     return twoDigits(t.day) + '-' + twoDigits(t.month) + '-' + std::to_string(t.year) + '-' +
@@ -110,6 +95,22 @@ void LogFileWriter::Write(const TagArray& tags, const Message& message) {
 
 std::string LogFileWriter::WriteTag(const TagArray& tags, const Message& message) {
     return lineText(tags, message, TagCase::Upper);
+}
+
+// "[" time "]" text "\n" stack "\n" "\n", built in the thread's own buffer, which keeps its room
+// from one record to the next. A member, so that its frame is named (and so filtered) where it
+// is not inlined.
+const std::string& LogFileWriter::record(const std::string& text) {
+    static thread_local std::string buffer;
+    buffer.clear();
+    buffer += '[';
+    appendTimeOfDay(buffer, engine::LocalTime::now());
+    buffer += ']';
+    buffer += text;
+    buffer += '\n';
+    buffer += currentFilteredCallStack();
+    buffer += "\n\n";
+    return buffer;
 }
 
 void LogFileWriter::Write(const std::string& text) {

@@ -51,6 +51,8 @@ protected:
     void CreateFile();
 
 private:
+    // The whole record for a line of text, in the calling thread's own buffer.
+    static const std::string& record(const std::string& text);
     bool EnforceFileCountGuard();
     void open(const std::filesystem::path& folder, const std::string& stem);
 
