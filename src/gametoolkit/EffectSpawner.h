@@ -13,5 +13,7 @@ namespace VeskUtils::GameUtil {
 // once, with a warning, so a game never waits for an effect that cannot end.
 engine::SceneObject& spawnEffect(const engine::Template& effect, engine::Vector3 at,
                                  std::function<void()> done);
+// The same for a mark nothing waits for (a wrong answer's shake removes itself).
+engine::SceneObject& spawnEffect(const engine::Template& effect, engine::Vector3 at);
 
 }  // namespace VeskUtils::GameUtil

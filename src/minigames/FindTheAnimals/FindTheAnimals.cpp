@@ -160,7 +160,7 @@ void FindTheAnimals::choose(std::size_t slot) {
     }
     badAnswer();
     alreadyClicked.push_back(slot);
-    GameUtil::spawnEffect(badEffect, shown.transform().position(), [] {});
+    GameUtil::spawnEffect(badEffect, shown.transform().position());
     shown.sceneObject().setActive(false);
 }
 
@@ -169,7 +169,7 @@ void FindTheAnimals::found(std::size_t slot) {
     acceptAnswer();
     playGoodSound();
     auto& transform = rightSideAnimals[slot]->transform();
-    GameUtil::spawnEffect(goodEffect, transform.position(), [] {});
+    GameUtil::spawnEffect(goodEffect, transform.position());
     const auto asked = static_cast<std::size_t>(currentAnimalIndex);
     const engine::Vector3 shadow = animalShadows[asked]->transform().position();
     engine::Tweens::move(transform, shadow, moveTime)

@@ -72,6 +72,7 @@ TEST_F(FindTheAnimalsTest, AWrongAnimalVanishesWithItsSoundAndMarkAndTheOthersSt
         std::any_of(scene.rootObjects().begin(), scene.rootObjects().end(),
                     [](const auto& root) { return root->name().find("WrongAnswerEffect") == 0; }));
     EXPECT_FALSE(slot(wrong).activeSelf());
+    EXPECT_FALSE(console_.contains("never reports done"));
     EXPECT_TRUE(game().canClick);
     // Tapped again where it was: nothing.
     tap(slot(wrong));
