@@ -2,8 +2,6 @@
 // 2 enciphered twice. It is read through the save file's layers, every member is read by the
 // leaf rules, and what the file would write back must read again as the same content.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Json.h"
+#include "fuzz/support/Scratch.h"
 #include "src/data/Crypto.h"
 #include "src/data/SaveFile.h"
 #include "src/data/SaveText.h"
@@ -24,20 +23,6 @@ using VeskUtils::Data::SaveFile;
 
 constexpr const char* kName = "fuzzed";
 constexpr const char* kKey = "Fuzz!Key";
-
-// A scratch folder in memory when there is one: every unreadable input makes the save file write
-// its defaults back.
-std::filesystem::path scratchFolder() {
-    std::error_code error;
-    const std::filesystem::path parent = std::filesystem::is_directory("/dev/shm", error)
-                                             ? std::filesystem::path("/dev/shm")
-                                             : std::filesystem::temp_directory_path();
-    std::string pattern = (parent / "vesk-fuzz-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        std::abort();
-    }
-    return pattern;
-}
 
 // The system must be able to read what it writes, and writing that again changes nothing.
 void requireReadableBack(const engine::Json& content) {
@@ -61,7 +46,7 @@ void readEveryMember(SaveFile& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::filesystem::path scratch = scratchFolder();
+    const std::filesystem::path scratch = vesk::fuzz::scratchFolder();
     std::filesystem::create_directories(scratch / "content" / "settings");
     std::ofstream(scratch / "content" / "settings" / "product.json")
         << R"({"saveFileKey": ")" << kKey << R"("})";
