@@ -35,8 +35,10 @@ public:
                 continue;
             }
             const auto items = run.counters.find("items_per_second");
-            const double speed =
-                items != run.counters.end() ? items->second.value : 1 / run.GetAdjustedRealTime();
+            const auto figure = run.counters.find("figure");
+            const double speed = figure != run.counters.end()  ? 1 / figure->second.value
+                                 : items != run.counters.end() ? items->second.value
+                                                               : 1 / run.GetAdjustedRealTime();
             const std::string name = run.run_name.str();
             if (median || !speeds_.contains(name)) {
                 speeds_[name] = speed;

@@ -6,120 +6,33 @@
 // virtual clock never waits for them.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "bench/common/BenchRatios.h"
-
-extern char** environ;
+#include "bench/launcher/VeskChild.h"
 
 namespace {
 
-double monotonicSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using vesk::bench::VeskChild;
 
-// Made on first use, removed when the program ends.
-class DataFolder {
-public:
-    DataFolder() {
-        char name[] = "/tmp/vesk-startup-bench-XXXXXX";
-        if (!mkdtemp(name)) {
-            throw std::runtime_error("no temporary folder");
-        }
-        path_ = name;
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const noexcept { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-const std::filesystem::path& dataFolder() {
-    static const DataFolder folder;
-    return folder.path();
-}
-
-// Starts vesk and waits for the first frame of `scene`; the seconds since just before the start.
-// The child is stopped there.
-double secondsToScene(const std::string& scene, bool screenshots) {
-    std::vector<std::string> args = {
-        VESK_PROGRAM,    "--headless", "--content",
-        VESK_CONTENT,    "--data-dir", (dataFolder() / "data").string(),
-        "--run-seconds", "60",         "--trace-scenes"};
+double secondsToScene(const std::filesystem::path& data, const std::string& scene,
+                      bool screenshots) {
+    std::vector<std::string> args = {"--run-seconds", "60"};
     if (screenshots) {
-        args.insert(args.end(), {"--screenshot-dir", (dataFolder() / "shots").string()});
+        args.insert(args.end(), {"--screenshot-dir", (data / "shots").string()});
     }
     args.emplace_back("disable_connectivity");
-    std::vector<char*> argv;
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (pipe(out) != 0) {
-        throw std::runtime_error("no pipe");
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    pid_t child = 0;
-    const double start = monotonicSeconds();
-    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (failed) {
-        close(out[0]);
-        throw std::runtime_error("cannot start " + args[0]);
-    }
-
-    FILE* lines = fdopen(out[0], "r");
-    const std::string wanted = "vesk: scene \"" + scene + "\" drawn at clock ";
-    double drawnAt = 0;
-    char* line = nullptr;
-    std::size_t size = 0;
-    while (getline(&line, &size, lines) > 0) {
-        const std::string text = line;
-        if (text.starts_with(wanted)) {
-            drawnAt = std::strtod(text.c_str() + wanted.size(), nullptr);
-            break;
-        }
-    }
-    std::free(line);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    std::fclose(lines);
-    if (drawnAt == 0) {
-        throw std::runtime_error("vesk never drew the scene " + scene);
-    }
-    return drawnAt - start;
+    VeskChild vesk(data / "data", args);
+    return vesk.sceneDrawnAt(scene) - vesk.startedAt();
 }
 
 void timeRuns(benchmark::State& state, const std::string& scene, bool screenshots) {
-    secondsToScene(scene, screenshots);  // the first run makes the data folder
+    const vesk::bench::ScratchFolder data;
+    secondsToScene(data.path(), scene, screenshots);  // the first run makes the data folder
     for (auto _ : state) {
-        state.SetIterationTime(secondsToScene(scene, screenshots));
+        state.SetIterationTime(secondsToScene(data.path(), scene, screenshots));
     }
 }
 
