@@ -69,7 +69,14 @@ def game(component, fields):
                                                 **fields)]}
 
 
+def close_button():
+    """The way out of a game, in the corner where the chapter map has its own: tapped, or Escape."""
+    return sprite("Close", "Sprites/Capitol/back", "foreground5", x=-8.0, y=4.1,
+                  extra=[{"type": "CircleCollider2D", "radius": 0.68, "offset": [0, 0.03]},
+                         {"type": "GameCloseButton"}])
+
+
 def scene(name, objects):
     with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as out:
-        json.dump({"objects": objects}, out, ensure_ascii=False, indent=1)
+        json.dump({"objects": objects + [close_button()]}, out, ensure_ascii=False, indent=1)
         out.write("\n")
