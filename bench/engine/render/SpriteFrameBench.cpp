@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/backend/sdl/Window.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
@@ -18,6 +20,19 @@ namespace engine {
 namespace {
 
 constexpr int kSprites = 2000;
+
+// Steps `driver` for every iteration; "ofGoal" is `goal` over the wall time a frame took: 1 or
+// more meets it.
+void measureFrames(benchmark::State& state, HeadlessDriver& driver,
+                   std::chrono::duration<double> goal) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        driver.step();
+    }
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    state.counters["ofGoal"] =
+        goal.count() * static_cast<double>(state.iterations()) / taken.count();
+}
 
 // 2,000 sample sprites (three SVG pictures, half a unit to a unit wide, some turned) over a
 // 1280 x 720 screen, on five layers with mixed orders, the same every run.
@@ -55,12 +70,29 @@ void OffscreenFrameOf2000Sprites(benchmark::State& state) {
     OffscreenRenderer::attach(driver.runtime(), 1280, 720);
     buildScene();
     driver.step();  // uploads the textures once
-    for (auto _ : state) {
-        driver.step();
-    }
+    measureFrames(state, driver, std::chrono::milliseconds(16));
     Screen::setSize(savedWidth, savedHeight);
 }
-BENCHMARK(OffscreenFrameOf2000Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(OffscreenFrameOf2000Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same frame in the application's window, shown each time; needs a display (Xvfb will do).
+void WindowFrameOf2000Sprites(benchmark::State& state) {
+    if (!Window::displayAvailable()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    const int savedWidth = Screen::width();
+    const int savedHeight = Screen::height();
+    HeadlessDriver driver;
+    driver.runtime().system<RenderSystem>().setTarget(
+        std::make_unique<Window>(Window::Options{"2,000 sprites", 1280, 720, false}));
+    Screen::setSize(1280, 720);
+    buildScene();
+    driver.step();
+    measureFrames(state, driver, std::chrono::milliseconds(8));
+    Screen::setSize(savedWidth, savedHeight);
+}
+BENCHMARK(WindowFrameOf2000Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void HeadlessFrameOf2000Sprites(benchmark::State& state) {
     const int savedWidth = Screen::width();

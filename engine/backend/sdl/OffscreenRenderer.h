@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/backend/sdl/SdlTarget.h"
 
@@ -14,7 +15,8 @@ class Runtime;
 class SdlFrameRenderer;
 
 // Draws frames into an image in memory with SDL's software renderer: screenshots without any
-// display. The same drawing code serves the window.
+// display. The same drawing code serves the window. The picture is cut into bands of rows drawn
+// at once on as many threads, each by a software renderer of its own into a picture of its own.
 class OffscreenRenderer final : public SdlTarget {
 public:
     OffscreenRenderer(int width, int height);
@@ -39,9 +41,20 @@ private:
         void operator()(SDL_Renderer* r) const;
     };
 
+    // A renderer with its own uploads, drawing the rows from `top` to `bottom` into `view`, whose
+    // rows are then copied into the picture (unless `view` is the picture itself).
+    struct Band {
+        std::unique_ptr<SDL_Surface, SurfaceDeleter> view;
+        std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+        std::unique_ptr<SdlFrameRenderer> frames;
+        int top = 0;
+        int bottom = 0;
+    };
+
+    void drawBand(Band& band, const RenderFrame& frame);
+
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
-    std::unique_ptr<SdlFrameRenderer> frames_;
+    std::vector<Band> bands_;
 };
 
 }  // namespace engine

@@ -184,32 +184,57 @@ void SdlFrameRenderer::drawCommand(const DrawCommand& c, int frameHeight) {
                       turned->mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void SdlFrameRenderer::drawCommands(const std::vector<DrawCommand>& commands, int frameHeight) {
+void SdlFrameRenderer::drawCommands(const std::vector<DrawCommand>& commands, int frameHeight,
+                                    Rows rows) {
+    // A few pixels' margin: rounding, and a turned picture's frame, reach past the exact quad.
+    constexpr float kMargin = 4;
+    const float top = static_cast<float>(frameHeight - rows.top) + kMargin;
+    const float bottom = static_cast<float>(frameHeight - rows.bottom) - kMargin;
     for (const DrawCommand& c : commands) {
-        drawCommand(c, frameHeight);
+        const Rect bounds = c.screenBounds();
+        if (bounds.y <= top && bounds.yMax() >= bottom) {
+            drawCommand(c, frameHeight);
+        }
     }
 }
 
 void SdlFrameRenderer::draw(const RenderFrame& frame) {
+    draw(frame, 0, frame.height);
+}
+
+void SdlFrameRenderer::draw(const RenderFrame& frame, int top, int bottom) {
     ++frame_;
+    const Rows rows{top, bottom};
+    // Quads are clipped only by their camera's viewport, never by the band: SDL places the
+    // pixels of a clipped stretched copy differently.
+    const SDL_Rect band{0, top, frame.width, bottom - top};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    SDL_RenderFillRect(renderer_, &band);
     for (const CameraPass& pass : frame.passes) {
         const SDL_Rect clip = sdlRect(pass.viewport, frame.height);
         SDL_RenderSetClipRect(renderer_, &clip);
-        if (pass.clear) {
+        SDL_Rect cleared;
+        if (pass.clear && SDL_IntersectRect(&clip, &band, &cleared)) {
             const Color32 c = Color32::from(*pass.clear);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-            SDL_RenderFillRect(renderer_, &clip);
+            SDL_RenderFillRect(renderer_, &cleared);
         }
-        drawCommands(pass.commands, frame.height);
+        drawCommands(pass.commands, frame.height, rows);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    drawCommands(frame.overlay, frame.height);
+    drawCommands(frame.overlay, frame.height, rows);
     forgetUnused();
+}
+
+void SdlFrameRenderer::prepare(const RenderFrame& frame) {
+    for (const DrawCommand* c : frame.commands()) {
+        if (c->texture) {
+            c->texture->rasterFor(screenScale(*c));
+        }
+    }
 }
 
 void SdlFrameRenderer::forgetUnused() {

@@ -23,6 +23,12 @@ public:
     SdlFrameRenderer& operator=(const SdlFrameRenderer&) = delete;
 
     void draw(const RenderFrame& frame);
+    // Draws the rows from `top` (counted from the picture's top) up to `bottom` as the whole frame
+    // would; rows outside them get whatever the quads crossing the band leave there.
+    void draw(const RenderFrame& frame, int top, int bottom);
+    // Rasterises the vector textures the frame draws at the sizes it draws them, so that bands
+    // can then be drawn on several threads.
+    static void prepare(const RenderFrame& frame);
     // The pixels of the renderer's current target.
     Bitmap read(int width, int height) const;
     std::size_t cachedTextures() const noexcept { return cache_.size(); }
@@ -42,7 +48,11 @@ private:
         int rasterWidth;
     };
 
-    void drawCommands(const std::vector<DrawCommand>& commands, int frameHeight);
+    struct Rows {
+        int top;
+        int bottom;
+    };
+    void drawCommands(const std::vector<DrawCommand>& commands, int frameHeight, Rows rows);
     void drawCommand(const DrawCommand& command, int frameHeight);
     // The upload to draw a command with: a white pixel for a flat quad, none when the command's
     // texture is gone or cannot be uploaded.
