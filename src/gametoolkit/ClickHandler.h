@@ -8,8 +8,8 @@
 
 namespace VeskUtils::GameUtil {
 
-// Makes the object clickable and calls the handler for each click on it (no other pointer
-// event) while the owning component is there.
+// Calls the handler for each click on the object (a UI button, or a sprite made clickable; no
+// other pointer event) while the owning component is there.
 void addClickHandler(engine::SceneObject& target, const engine::Component& owner,
                      std::function<void(engine::SceneObject& clicked)> handler);
 

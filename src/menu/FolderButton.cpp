@@ -5,7 +5,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/FieldCodec.h"
-#include "src/menu/MenuClick.h"
+#include "src/input/ControlHandler.h"
 
 namespace VeskUtils::Interface {
 
@@ -24,12 +24,13 @@ std::filesystem::path FolderButton::folder() const {
 
 void FolderButton::start() {
     sceneObject().setActive(false);
-    attachMenuHandler(sceneObject(), *this, [this](auto, VeskUtils::Events::MouseEventType type) {
-        if (type == VeskUtils::Events::MouseEventType::CLICK) {
-            engine::Console::log(folder().string());
-            engine::UrlOpener::openFolder(folder());
-        }
-    });
+    VeskUtils::Events::attachControlHandler(
+        sceneObject(), *this, [this](auto, VeskUtils::Events::MouseEventType type) {
+            if (type == VeskUtils::Events::MouseEventType::CLICK) {
+                engine::Console::log(folder().string());
+                engine::UrlOpener::openFolder(folder());
+            }
+        });
 }
 
 }  // namespace VeskUtils::Interface

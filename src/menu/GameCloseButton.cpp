@@ -2,8 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/FieldCodec.h"
+#include "src/input/ControlHandler.h"
 #include "src/logging/VESKLogger.h"
-#include "src/menu/MenuClick.h"
 #include "src/navigation/ActionList.h"
 #include "src/navigation/NavigationEventParams.h"
 #include "src/navigation/NavigationEventSystem.h"
@@ -21,10 +21,10 @@ void GameCloseButton::describe(engine::Fields<GameCloseButton>& fields) {
 }
 
 void GameCloseButton::start() {
-    attachMenuHandler(sceneObject(), *this,
-                      [this](auto target, VeskUtils::Events::MouseEventType type) {
-                          handleCloseGame(std::move(target), type);
-                      });
+    VeskUtils::Events::attachControlHandler(
+        sceneObject(), *this, [this](auto target, VeskUtils::Events::MouseEventType type) {
+            handleCloseGame(std::move(target), type);
+        });
 }
 
 void GameCloseButton::update() {

@@ -4,10 +4,10 @@
 #include "engine/scene/FieldCodec.h"
 #include "src/config/ProductConfig.h"
 #include "src/data/SettingsFactory.h"
+#include "src/input/ControlHandler.h"
 #include "src/input/MouseEventProccessor.h"
 #include "src/logging/VESKLogger.h"
 #include "src/magazine/CapButton.h"
-#include "src/menu/MenuClick.h"
 #include "src/navigation/ActionList.h"
 #include "src/navigation/MovieConfig.h"
 #include "src/navigation/NavigationEventParams.h"
@@ -83,18 +83,19 @@ void MainInterface::start() {
         return;
     }
     if (settingsButton && settingsCanvas) {
-        attachMenuHandler(*settingsButton, *this, [this](auto target, MouseEventType type) {
-            settingsButtonClick(std::move(target), type);
-        });
+        VeskUtils::Events::attachControlHandler(*settingsButton, *this,
+                                                [this](auto target, MouseEventType type) {
+                                                    settingsButtonClick(std::move(target), type);
+                                                });
         settingsCanvas->ElementClosed.add(*this, &MainInterface::uiElementClosed);
     }
     if (cuprinsCanvas) {
         cuprinsCanvas->ElementClosed.add(*this, &MainInterface::uiElementClosed);
     }
     if (cuprinsButton) {
-        attachMenuHandler(*cuprinsButton, *this, [this](auto target, MouseEventType type) {
-            cuprinsClicked(std::move(target), type);
-        });
+        VeskUtils::Events::attachControlHandler(
+            *cuprinsButton, *this,
+            [this](auto target, MouseEventType type) { cuprinsClicked(std::move(target), type); });
     }
 }
 

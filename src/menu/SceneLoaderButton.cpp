@@ -2,7 +2,7 @@
 
 #include "engine/core/AsciiText.h"
 #include "engine/scene/FieldCodec.h"
-#include "src/menu/MenuClick.h"
+#include "src/input/ControlHandler.h"
 #include "src/navigation/Navigator.h"
 
 namespace VeskUtils::Interface {
@@ -17,11 +17,12 @@ void SceneLoaderButton::start() {
     if (engine::trimWhitespace(sceneToLoad).empty()) {
         sceneToLoad = sceneObject().name();
     }
-    attachMenuHandler(sceneObject(), *this, [this](auto, VeskUtils::Events::MouseEventType type) {
-        if (type == VeskUtils::Events::MouseEventType::CLICK) {
-            Navigation::Navigator::getInstance().LoadLevel(sceneToLoad);
-        }
-    });
+    VeskUtils::Events::attachControlHandler(
+        sceneObject(), *this, [this](auto, VeskUtils::Events::MouseEventType type) {
+            if (type == VeskUtils::Events::MouseEventType::CLICK) {
+                Navigation::Navigator::getInstance().LoadLevel(sceneToLoad);
+            }
+        });
 }
 
 }  // namespace VeskUtils::Interface

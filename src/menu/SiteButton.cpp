@@ -2,7 +2,7 @@
 
 #include "engine/scene/FieldCodec.h"
 #include "src/common/ProductSettings.h"
-#include "src/menu/MenuClick.h"
+#include "src/input/ControlHandler.h"
 #include "src/ui/ExternalLink.h"
 
 namespace VeskUtils::Interface {
@@ -18,11 +18,12 @@ void SiteButton::awake() {
 }
 
 void SiteButton::start() {
-    attachMenuHandler(sceneObject(), *this, [this](auto, VeskUtils::Events::MouseEventType type) {
-        if (type == VeskUtils::Events::MouseEventType::CLICK) {
-            UI::ExternalLink::Open(url);
-        }
-    });
+    VeskUtils::Events::attachControlHandler(
+        sceneObject(), *this, [this](auto, VeskUtils::Events::MouseEventType type) {
+            if (type == VeskUtils::Events::MouseEventType::CLICK) {
+                UI::ExternalLink::Open(url);
+            }
+        });
 }
 
 }  // namespace VeskUtils::Interface
