@@ -7,6 +7,7 @@
 
 #include "engine/core/AsciiText.h"
 #include "engine/core/Errors.h"
+#include "engine/net/ExtraTrust.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,10 @@ void Transfer::configure() {
     curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, 20L);
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (std::string pem = extraCertificateAuthorities(); !pem.empty()) {
+        curl_blob blob{pem.data(), pem.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(handle_, CURLOPT_CAINFO_BLOB, &blob);
+    }
     curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeout.count()));
     curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
     curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
