@@ -1,29 +1,29 @@
 #include "engine/net/PercentEncoding.h"
 
+#include <curl/curl.h>
+
+#include <limits>
+#include <memory>
+#include <new>
+
+#include "engine/core/Errors.h"
+
 namespace engine {
-namespace {
-
-bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
-
-}  // namespace
 
 std::string percentEncode(std::string_view text) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string encoded;
-    encoded.reserve(text.size());
-    for (unsigned char c : text) {
-        if (isUnreserved(c)) {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += kDigits[c >> 4];
-            encoded += kDigits[c & 0x0F];
-        }
+    // curl reads a length of 0 as "up to the first NUL", so the empty text never reaches it.
+    if (text.empty()) {
+        return {};
     }
-    return encoded;
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        throw ArgumentError("The text is too long to percent-encode. (Parameter 'text')");
+    }
+    const std::unique_ptr<char, decltype(&curl_free)> encoded(
+        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
+    if (!encoded) {
+        throw std::bad_alloc();
+    }
+    return encoded.get();
 }
 
 std::string fileUrl(const std::filesystem::path& file) {

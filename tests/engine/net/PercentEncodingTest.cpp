@@ -20,6 +20,19 @@ TEST(PercentEncoding, KeepsOnlyTheUnreservedCharacters) {
     }
 }
 
+TEST(PercentEncoding, EveryOtherByteBecomesPercentAndTwoUpperCaseHexDigits) {
+    const std::string unreserved =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string text = "a" + std::string(1, static_cast<char>(byte)) + "b";
+        const bool kept = unreserved.find(static_cast<char>(byte)) != std::string::npos;
+        const std::string expected =
+            kept ? text : std::string{'a', '%', kDigits[byte >> 4], kDigits[byte & 0x0F], 'b'};
+        EXPECT_EQ(percentEncode(text), expected) << "byte " << byte;
+    }
+}
+
 TEST(PercentEncoding, FileUrlsEncodeEachPartButKeepTheSlashes) {
     EXPECT_EQ(fileUrl("/data/Streaming Assets/a#1.mp4"),
               "file:///data/Streaming%20Assets/a%231.mp4");
