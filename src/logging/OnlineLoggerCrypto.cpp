@@ -5,7 +5,7 @@
 #include "engine/crypto/CbcCipher.h"
 #include "engine/crypto/Hex.h"
 #include "engine/crypto/Hmac.h"
-#include "src/logging/Utf8Text.h"
+#include "engine/text/Utf8Repair.h"
 
 namespace VeskUtils::Common::Logging {
 
@@ -26,7 +26,7 @@ std::string OnlineLoggerCrypto::EncryptBatch(const std::string& originalString) 
 std::string OnlineLoggerCrypto::SignBatch(const std::string& textToSign,
                                           const engine::Secret& secret) {
     const std::string keyText =
-        replaceInvalidUtf8(engine::asText(engine::base64Decode(secret.reveal())));
+        engine::replaceInvalidUtf8(engine::asText(engine::base64Decode(secret.reveal())));
     return engine::toHex(engine::hmacSha256(engine::asBytes(keyText), engine::asBytes(textToSign)));
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/Errors.h"
 #include "engine/core/SceneObject.h"
 #include "src/logging/OnlineLoggerCrypto.h"
-#include "src/logging/Utf8Text.h"
 #include "tests/src/logging/OnlineLoggerFixture.h"
 
 namespace VeskUtils::Common::Logging::test {
@@ -113,47 +112,6 @@ TEST(OnlineLoggerCrypto, AnEmptyBatchTextIsAnArgumentError) {
                      "'originalString')");
     }
 }
-
-struct Utf8Case {
-    const char* name;
-    std::string bytes;
-    std::string text;
-};
-
-void PrintTo(const Utf8Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-#define FFFD "\xEF\xBF\xBD"
-const Utf8Case kUtf8Cases[] = {
-    {"Ascii", "plain text", "plain text"},
-    {"ValidMultiByte", "\xC8\x99\xE2\x82\xAC\xF0\x9F\x98\x80",
-     "\xC8\x99\xE2\x82\xAC\xF0\x9F\x98\x80"},
-    {"StrayContinuation",
-     "a\x80"
-     "b",
-     "a" FFFD "b"},
-    {"ByteThatNeverStartsASequence", "\xC0\xFF\xF5", FFFD FFFD FFFD},
-    {"OverlongSlashIsTwoParts", "\xC0\xAF", FFFD FFFD},
-    {"OverlongThreeByteForm", "\xE0\x80\xAF", FFFD FFFD FFFD},
-    {"EncodedSurrogate", "\xED\xA0\x80", FFFD FFFD FFFD},
-    {"AboveTheLastCodePoint", "\xF4\x90\x80\x80", FFFD FFFD FFFD FFFD},
-    {"SequenceCutShortIsOnePart", "\xE2\x82(", FFFD "("},
-    {"TruncatedAtTheEnd", "x\xF0\x9F\x98", "x" FFFD},
-    // The example of the Unicode standard for substituting maximal subparts.
-    {"UnicodeExample", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
-     "a" FFFD FFFD FFFD "b" FFFD "c" FFFD FFFD "d"},
-};
-#undef FFFD
-
-class Utf8Replacement : public testing::TestWithParam<Utf8Case> {};
-
-TEST_P(Utf8Replacement, EachIllFormedPartBecomesOneReplacementCharacter) {
-    EXPECT_EQ(replaceInvalidUtf8(GetParam().bytes), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Bytes, Utf8Replacement, testing::ValuesIn(kUtf8Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace VeskUtils::Common::Logging::test

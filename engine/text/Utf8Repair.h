@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-namespace VeskUtils::Common::Logging {
+namespace engine {
 
 // Bytes read as UTF-8 text and written back as UTF-8: each ill-formed part (the longest prefix of
 // a sequence that could still have become valid, or a single stray byte) becomes U+FFFD, the way
-// the log service's UTF-8 decoder reads bytes.
+// the decoders of the web read bytes. Well-formed text comes back unchanged.
 std::string replaceInvalidUtf8(std::string_view bytes);
 
-}  // namespace VeskUtils::Common::Logging
+}  // namespace engine
