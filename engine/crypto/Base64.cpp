@@ -51,6 +51,10 @@ std::string base64Encode(ByteView bytes) {
     return text;
 }
 
+// Not OpenSSL's decoders: EVP_DecodeBlock reads "=" anywhere as zero bits (so "Z===", "Zg=v" and
+// "Zg==Zm9v" decode) and refuses blanks between groups, and EVP_DecodeUpdate takes a "-" as the
+// end of the data and drops whatever follows ("Zm9v-!!!" reads as "foo"). This reader refuses
+// each of those.
 Bytes base64Decode(std::string_view text) {
     static constexpr auto table = decodingTable();
     std::string compact;

@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(BadInput, Base64Rejects,
                                          "Zg==Zm9v",  // padding before the end
                                          "Zg=v",      // padding inside a group
                                          "Zm9v!mFy",  // foreign character
-                                         "Zm9-YmFy"   // URL-safe alphabet is not this one
+                                         "Zm9-YmFy",  // URL-safe alphabet is not this one
+                                         "Zm9v-!!!"   // nothing after the data is ignored
                                          ));
 
 }  // namespace
