@@ -47,6 +47,33 @@ set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEP
              ${vesk_packaging}/copyright ${vesk_packaging}/changelog ${vesk_packaging}/vesk.1
              "${vesk_font_licence}")
 
+# The packages of the libraries the program opens at run time (the global property
+# VESK_OPENED_LIBRARIES, names without "lib"), each at the version its shlibs file asks for, as
+# dpkg-shlibdeps would give them for a linked library.
+function(vesk_opened_library_depends result)
+  get_property(names GLOBAL PROPERTY VESK_OPENED_LIBRARIES)
+  find_program(DPKG_QUERY dpkg-query)
+  if(NOT names OR NOT DPKG_QUERY)
+    return()
+  endif()
+  set(depends)
+  foreach(name ${names})
+    find_library(vesk_opened_${name} ${name} REQUIRED)
+    file(REAL_PATH ${vesk_opened_${name}} file)
+    execute_process(COMMAND ${DPKG_QUERY} -S ${file} OUTPUT_VARIABLE owner
+                    COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE "^([^:]+):.*" "\\1" package "${owner}")
+    execute_process(COMMAND ${DPKG_QUERY} --control-show ${package} shlibs
+                    OUTPUT_VARIABLE shlibs COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT shlibs MATCHES "(^|\n)lib${name} [^ ]+ ([^\n]+)")
+      message(FATAL_ERROR "${package} has no shlibs line for lib${name}: ${shlibs}")
+    endif()
+    list(APPEND depends "${CMAKE_MATCH_2}")
+  endforeach()
+  list(JOIN depends ", " joined)
+  set(${result} "${joined}" PARENT_SCOPE)
+endfunction()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vesk)
 set(CPACK_PACKAGE_VENDOR "The VESK developers")
@@ -62,7 +89,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.vesk.example)
-# The dependencies come from the shared libraries the program links, through dpkg-shlibdeps.
+# The dependencies come from the shared libraries the program links, through dpkg-shlibdeps, and
+# from those it opens at run time (which dpkg-shlibdeps cannot see).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+vesk_opened_library_depends(CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
