@@ -41,8 +41,9 @@ void ConnectivityChecker::useProbes(std::optional<std::vector<ConnectivityProbe>
 
 void ConnectivityChecker::start() {
     for (const ConnectivityProbe& probe : probes_ ? *probes_ : defaultConnectivityProbes()) {
-        testers_.push_back(
-            std::make_unique<HTTPConnectivityTester>(probe.url, probe.authoritative));
+        testers_.push_back(std::make_unique<HTTPConnectivityTester>(
+            probe.url, probe.authoritative,
+            probe.timeout.value_or(std::chrono::milliseconds(HTTPConnectivityTester::TIMEOUT))));
     }
     for (auto& tester : testers_) {
         tester->TestComplete.add([this](IConnectivityTest& test) { onTestComplete(test); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,9 @@ namespace VeskUtils::Net {
 struct ConnectivityProbe {
     std::string url;
     bool authoritative = false;
+    // How long the probe waits for its answer: the tester's own limit unless set; zero waits until
+    // it comes or the check is given up.
+    std::optional<std::chrono::milliseconds> timeout = std::nullopt;
 };
 
 // The six probes in order: the publisher's checker file (authoritative), then Google, Apple,

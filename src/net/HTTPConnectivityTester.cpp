@@ -5,10 +5,9 @@
 
 namespace VeskUtils::Net {
 
-HTTPConnectivityTester::HTTPConnectivityTester(std::string url, bool IsAuthorititive)
-    : url_(std::move(url)),
-      _IsAuthorititive(IsAuthorititive),
-      request_(url_, std::chrono::milliseconds(TIMEOUT)) {}
+HTTPConnectivityTester::HTTPConnectivityTester(std::string url, bool IsAuthorititive,
+                                               std::chrono::milliseconds timeout)
+    : url_(std::move(url)), _IsAuthorititive(IsAuthorititive), request_(url_, timeout) {}
 
 HTTPConnectivityTester::~HTTPConnectivityTester() {
     request_.cancel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -16,7 +17,9 @@ class HTTPConnectivityTester final : public IConnectivityTest {
 public:
     static constexpr int TIMEOUT = 10000;
 
-    HTTPConnectivityTester(std::string url, bool IsAuthorititive);
+    // Zero `timeout`: no limit but cancel().
+    HTTPConnectivityTester(std::string url, bool IsAuthorititive,
+                           std::chrono::milliseconds timeout);
     ~HTTPConnectivityTester() override;
 
     bool IsAuthorititive() const override { return _IsAuthorititive; }

@@ -169,9 +169,8 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
     EXPECT_FLOAT_EQ(back(), kBackShown);
 
     // Played on to its end, the playlist goes on: the chapter is done, the main menu is asked
-    // for and waits behind the fully shown loading screen while the internet check runs. (The
-    // start-up check's time limit runs in real time, which the long lesson may outlast on a busy
-    // machine: that check answers, and one of the road's own runs as the lesson ends.)
+    // for and waits behind the fully shown loading screen while the internet check runs (the
+    // start-up check answers; one of the road's own runs as the lesson ends).
     tap("Screen/ControlBar/Play");
     EXPECT_TRUE(video().isPlaying());
     probes_.open();
@@ -211,8 +210,7 @@ TEST_F(ChapterRoadTest, FromTheMainMenuThroughAChapterLessonToTheEndOfItsPlaylis
 // Chapter one as a child goes through it: the first lesson, each game's instruction and the game
 // won, each outro continued, the last lesson, and the main menu once the internet check answers.
 TEST_F(ChapterRoadTest, ChapterOneThroughEveryLessonAndGameToTheMainMenu) {
-    // The start-up check answers: its time limit runs in real time, which this long road may
-    // outlast on a busy machine. The end of the road meets a check of its own.
+    // The start-up check answers at once; the end of the road meets a check of its own.
     probes_.open();
     reachMainMenu();
     ASSERT_TRUE(runUntil(checkHasEnded));

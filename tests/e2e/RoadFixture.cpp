@@ -186,7 +186,14 @@ engine::SceneObject* RoadTest::loadingScreen() const {
 }
 
 float RoadTest::loadingScreenAlpha() const {
-    return loadingScreen()->find("Background")->getComponent<engine::SpriteRenderer>()->color().a;
+    const engine::SceneObject* screen = loadingScreen();
+    const engine::SceneObject* background = screen ? screen->find("Background") : nullptr;
+    const auto* sprite = background ? background->getComponent<engine::SpriteRenderer>() : nullptr;
+    if (!sprite) {
+        ADD_FAILURE() << "No loading screen in " << activeScene();
+        return -1;
+    }
+    return sprite->color().a;
 }
 
 bool RoadTest::pointerCapture() {

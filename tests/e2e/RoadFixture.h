@@ -55,13 +55,13 @@ protected:
     std::string activeScene() const;
 
     engine::SceneObject* loadingScreen() const;
+    // The loading screen's opacity; without one, a failure and -1.
     float loadingScreenAlpha() const;
     static bool pointerCapture();
     // Whether the console lines appeared in this order.
     bool inOrder(const std::vector<std::string>& lines) const;
     // With VESK_SCREENSHOT_DIR set, the last frame is drawn offscreen at 1280 x 720 and saved
-    // there as road-<name>.png. Only these frames are drawn, so the road keeps its real-time pace
-    // (the probes' time limit is real time).
+    // there as road-<name>.png. Only these frames are drawn, so the road stays quick.
     void picture(const std::string& name);
     // What happened since the last call: "scene <name>", "faded in", "faded out",
     // "complete <target type> <target>".

@@ -170,6 +170,22 @@ TEST_F(ConnectivityCheckerTest, HangingProbesEndWithinTheTimeOut) {
     EXPECT_GE(took, std::chrono::milliseconds(HTTPConnectivityTester::TIMEOUT - 100));
 }
 
+TEST_F(ConnectivityCheckerTest, AProbesOwnTimeLimitReplacesTheDefault) {
+    answer({0, 1, 2, 3, 4, 5});
+    delay_ = std::chrono::milliseconds(HTTPConnectivityTester::TIMEOUT + 5000);
+    const auto limit = std::chrono::milliseconds(300);
+    std::vector<ConnectivityProbe> probes;
+    for (int i = 0; i < 6; ++i) {
+        probes.push_back({server_.url("/probe" + std::to_string(i)), i == 0, limit});
+    }
+    ConnectivityChecker::useProbes(probes);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(check(), ConnectivityStatus::NOT_CONNECTED);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(took, limit);
+    EXPECT_LT(took, std::chrono::milliseconds(HTTPConnectivityTester::TIMEOUT));
+}
+
 TEST_F(ConnectivityCheckerTest, QuittingWhileProbesRunEndsWithinASecondAndNoProbeAnswersLate) {
     // Probes that hang past their time-out, that answer as the program quits, and in between.
     const std::chrono::milliseconds delays[] = {

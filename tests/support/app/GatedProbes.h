@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <string>
 #include <thread>
@@ -11,8 +12,9 @@
 namespace VeskUtils::Interface::test {
 
 // The internet check's six probes, on loopback; they answer only once the test opens the gate,
-// so the check runs as long as the test wants. Open it before the frame loop's end: the
-// checker joins its probe threads when it goes.
+// and have no time limit of their own, so the check runs as long as the test wants however slowly
+// the machine runs it. Open it before the frame loop's end: the checker joins its probe threads
+// when it goes.
 class GatedProbes {
 public:
     GatedProbes()
@@ -25,7 +27,8 @@ public:
           }) {
         std::vector<Net::ConnectivityProbe> probes;
         for (int i = 0; i < 6; ++i) {
-            probes.push_back({server_.url("/probe" + std::to_string(i)), i == 0});
+            probes.push_back(
+                {server_.url("/probe" + std::to_string(i)), i == 0, std::chrono::milliseconds(0)});
         }
         Net::ConnectivityChecker::useProbes(probes);
     }
