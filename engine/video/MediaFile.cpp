@@ -1,17 +1,22 @@
 #include "engine/video/MediaFile.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "engine/core/Errors.h"
 
 namespace engine {
 namespace {
 
 constexpr double kFallbackFrameRate = 25;
+// Every frame thread holds pictures of its own: beyond four, memory grows faster than speed.
+constexpr unsigned kMostDecoderThreads = 4;
 
 IOError failure(const std::string& what, int code) {
     return IOError(what + " (" + ffmpeg::errorText(code) + ")");
 }
 
-// A decoder for one stream; the picture decoder uses every core, as a player should.
+// A decoder for one stream; the picture decoder runs on a few threads of its own.
 ffmpeg::Codec openDecoder(const AVStream& stream) {
     const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
     if (!codec) {
@@ -26,14 +31,8 @@ ffmpeg::Codec openDecoder(const AVStream& stream) {
     }
     context->pkt_timebase = stream.time_base;
     if (codec->type == AVMEDIA_TYPE_VIDEO) {
-#if defined(__SANITIZE_THREAD__)
-        // FFmpeg's own threads hand work over through atomics the thread sanitizer cannot see
-        // in an uninstrumented library; checked builds decode on the worker thread alone.
-        context->thread_count = 1;
-#else
-        context->thread_count = 0;
+        context->thread_count = pictureDecoderThreads();
         context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
-#endif
     }
     if (int code = avcodec_open2(context.get(), codec, nullptr); code < 0) {
         throw failure("Cannot open the decoder", code);
@@ -42,6 +41,17 @@ ffmpeg::Codec openDecoder(const AVStream& stream) {
 }
 
 }  // namespace
+
+int pictureDecoderThreads() {
+#if defined(__SANITIZE_THREAD__)
+    // FFmpeg's own threads hand work over through atomics the thread sanitizer cannot see in an
+    // uninstrumented library; checked builds decode on the worker thread alone.
+    return 1;
+#else
+    return static_cast<int>(
+        std::clamp(std::thread::hardware_concurrency(), 1u, kMostDecoderThreads));
+#endif
+}
 
 MediaFile::MediaFile(const std::filesystem::path& file) {
     AVFormatContext* opened = nullptr;

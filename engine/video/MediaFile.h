@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// The threads a picture decoder decodes on: as many as the machine has cores, up to four.
+int pictureDecoderThreads();
+
 // A video file opened for decoding: its container, the decoder of its picture and, when it has
 // one, of its sound. Times are seconds from the start of the file's timeline.
 class MediaFile {

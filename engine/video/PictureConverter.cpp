@@ -9,13 +9,9 @@ extern "C" {
 namespace engine {
 namespace {
 
-#if defined(__SANITIZE_THREAD__)
-// FFmpeg's threads hand work over through atomics the thread sanitizer cannot see in an
-// uninstrumented library: checked builds convert on the calling thread alone.
+// Converting a picture in slices on several threads gains nothing for same-size conversions:
+// the decoder runs the converter on a thread of its own instead, beside decoding.
 constexpr int kScalerThreads = 1;
-#else
-constexpr int kScalerThreads = 0;  // as many as the machine has cores
-#endif
 
 // The frame's pixels as the destination of a conversion, without FFmpeg owning them.
 ffmpeg::Frame destinationOver(Bitmap& pixels) {

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Turns decoded pictures of any pixel format into RGBA frames of the same size, on every core.
+// Turns decoded pictures of any pixel format into RGBA frames of the same size.
 class PictureConverter {
 public:
     // Reuses the frame's picture when it has the size already.

@@ -12,9 +12,12 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kPicturesAhead = 6;
+// Pictures ahead of playback: RGBA ones ready to show and decoded ones waiting for their
+// conversion; few, as a 1080p picture in RGBA takes 8 MB.
+constexpr std::size_t kPicturesAhead = 3;
+constexpr std::size_t kDecodedAhead = 2;
 constexpr double kSoundAheadSeconds = 1.0;
-constexpr std::size_t kSparePictures = 4;
+constexpr std::size_t kSparePictures = 2;
 // Times closer than this are the same time: frame times and clocks are sums of fractions.
 constexpr double kSameTime = 1e-6;
 
@@ -32,7 +35,6 @@ struct VideoDecoder::Work {
         : media(file), sound(soundRate) {}
 
     MediaFile media;
-    PictureConverter picture;
     SoundConverter sound;
     ffmpeg::Frame frame{av_frame_alloc()};
     ffmpeg::Packet packet{av_packet_alloc()};
@@ -47,10 +49,19 @@ struct VideoDecoder::Work {
     bool soundAligned = false;
 };
 
+struct VideoDecoder::Decoded {
+    ffmpeg::Frame picture;
+    double time = 0;
+    std::uint64_t serial = 0;
+};
+
 VideoDecoder::VideoDecoder(std::filesystem::path file, int soundRate)
-    : file_(std::move(file)), soundRate_(soundRate) {
+    : file_(std::move(file)),
+      soundRate_(soundRate),
+      converter_(std::make_unique<PictureConverter>()) {
     quietLibraries();
     worker_ = std::thread([this] { run(); });
+    converterThread_ = std::thread([this] { convertAhead(); });
 }
 
 VideoDecoder::~VideoDecoder() {
@@ -59,7 +70,13 @@ VideoDecoder::~VideoDecoder() {
         stop_ = true;
     }
     workerWake_.notify_all();
+    converterWake_.notify_all();
     worker_.join();
+    converterThread_.join();
+}
+
+bool VideoDecoder::converted() const {
+    return toConvert_.empty() && !converting_;
 }
 
 VideoDecoder::Status VideoDecoder::status() const {
@@ -75,7 +92,7 @@ VideoDecoder::Status VideoDecoder::waitUntilOpened() {
 
 bool VideoDecoder::failed() const {
     std::lock_guard lock(mutex_);
-    return status_ == Status::Failed || (decodeFailed_ && pictures_.empty());
+    return status_ == Status::Failed || (decodeFailed_ && converted() && pictures_.empty());
 }
 
 VideoInfo VideoDecoder::info() const {
@@ -99,27 +116,24 @@ bool VideoDecoder::takePicture(double time, bool wait, VideoFrame& current) {
     for (;;) {
         while (!pictures_.empty() && pictures_.front().time <= time + kSameTime) {
             std::swap(current, pictures_.front());
-            if (sparePictures_.size() < kSparePictures && !pictures_.front().picture.empty()) {
-                sparePictures_.push_back(std::move(pictures_.front().picture));
-            }
+            keepSpare(std::move(pictures_.front().picture));
             pictures_.pop_front();
             changed = true;
         }
-        if (!wait || !pictures_.empty() || picturesDecoded_ || stopped()) {
+        if (!wait || !pictures_.empty() || (converted() && (picturesDecoded_ || stopped()))) {
             break;
         }
-        workerWake_.notify_one();
         decoded_.wait(lock);
     }
     if (changed) {
-        workerWake_.notify_one();
+        converterWake_.notify_one();
     }
     return changed;
 }
 
 bool VideoDecoder::picturesEnded() const {
     std::lock_guard lock(mutex_);
-    return picturesDecoded_ && pictures_.empty();
+    return picturesDecoded_ && converted() && pictures_.empty();
 }
 
 std::size_t VideoDecoder::takeSound(std::span<float> out, bool wait) {
@@ -145,6 +159,7 @@ void VideoDecoder::seek(double time) {
         std::lock_guard lock(mutex_);
         ++serial_;
         seekTo_ = time;
+        toConvert_.clear();
         pictures_.clear();
         sound_.clear();
         picturesDecoded_ = false;
@@ -154,26 +169,36 @@ void VideoDecoder::seek(double time) {
 }
 
 bool VideoDecoder::wantsPicture() const {
-    return !picturesDecoded_ && pictures_.size() < kPicturesAhead;
+    return !decodeFailed_ && !picturesDecoded_ && toConvert_.size() < kDecodedAhead;
 }
 
 bool VideoDecoder::wantsSound() const {
-    return !soundDecoded_ &&
+    return !decodeFailed_ && !soundDecoded_ &&
            sound_.size() < static_cast<std::size_t>(kSoundAheadSeconds * soundRate_ * 2);
 }
 
 void VideoDecoder::fail(VideoErrorCode code, const std::string& text) {
     {
         std::lock_guard lock(mutex_);
-        if (status_ == Status::Opening) {
-            status_ = Status::Failed;
-        } else {
-            decodeFailed_ = true;
-        }
-        error_ = code;
-        errorText_ = text;
+        noteFailure(code, text);
     }
     decoded_.notify_all();
+}
+
+void VideoDecoder::noteFailure(VideoErrorCode code, const std::string& text) {
+    if (status_ == Status::Opening) {
+        status_ = Status::Failed;
+    } else {
+        decodeFailed_ = true;
+    }
+    error_ = code;
+    errorText_ = text;
+}
+
+void VideoDecoder::keepSpare(Bitmap picture) {
+    if (sparePictures_.size() < kSparePictures && !picture.empty()) {
+        sparePictures_.push_back(std::move(picture));
+    }
 }
 
 void VideoDecoder::run() {
@@ -310,23 +335,65 @@ void VideoDecoder::deliverPicture(AVFrame& picture, std::uint64_t serial) {
     pushPicture(picture, serial);
 }
 
+// The decoder's picture goes to the converter as it is: FFmpeg counts the uses of its buffers.
 void VideoDecoder::pushPicture(AVFrame& picture, std::uint64_t serial) {
-    VideoFrame frame;
-    {
-        std::lock_guard lock(mutex_);
-        if (!sparePictures_.empty()) {
-            frame.picture = std::move(sparePictures_.back());
-            sparePictures_.pop_back();
-        }
+    Decoded decoded{ffmpeg::Frame(av_frame_alloc()), work_->media.pictureTime(picture), serial};
+    if (!decoded.picture) {
+        throw FormatError("Out of memory for a picture.");
     }
-    work_->picture.convert(picture, frame);
-    frame.time = work_->media.pictureTime(picture);
+    av_frame_move_ref(decoded.picture.get(), &picture);
     {
         std::lock_guard lock(mutex_);
-        if (serial != serial_) {
+        if (serial != serial_ || decodeFailed_) {
             return;
         }
+        toConvert_.push_back(std::move(decoded));
+    }
+    converterWake_.notify_one();
+}
+
+void VideoDecoder::convertAhead() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        converterWake_.wait(lock, [&] {
+            return stop_ || (!toConvert_.empty() && pictures_.size() < kPicturesAhead);
+        });
+        if (stop_) {
+            return;
+        }
+        convertNext(lock);
+    }
+}
+
+// Converts the oldest decoded picture with the lock let go; a picture of an older serial (a seek
+// came meanwhile) is dropped, and a conversion failure ends decoding.
+void VideoDecoder::convertNext(std::unique_lock<std::mutex>& lock) {
+    Decoded next = std::move(toConvert_.front());
+    toConvert_.erase(toConvert_.begin());
+    converting_ = true;
+    VideoFrame frame{{}, next.time};
+    if (!sparePictures_.empty()) {
+        frame.picture = std::move(sparePictures_.back());
+        sparePictures_.pop_back();
+    }
+    lock.unlock();
+    workerWake_.notify_one();
+    std::optional<std::string> failure;
+    try {
+        converter_->convert(*next.picture, frame);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    next.picture.reset();
+    lock.lock();
+    converting_ = false;
+    if (failure) {
+        noteFailure(VideoErrorCode::DecodeFailed, *failure);
+        toConvert_.clear();
+    } else if (next.serial == serial_) {
         pictures_.push_back(std::move(frame));
+    } else {
+        keepSpare(std::move(frame.picture));
     }
     decoded_.notify_all();
 }

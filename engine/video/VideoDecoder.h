@@ -29,10 +29,11 @@ struct VideoInfo {
     bool hasSound = false;
 };
 
-// Opens a video file and decodes ahead of playback on a worker thread: a few RGBA pictures and
-// about a second of stereo sound at the mixer's rate. The main thread takes pictures as they fall
-// due and the mixer takes the sound; either may wait for the worker, which is how a headless run
-// on the virtual clock stays exact.
+// Opens a video file and decodes ahead of playback on a worker thread: a few pictures and about
+// a second of stereo sound at the mixer's rate. A second thread converts the decoded pictures to
+// RGBA, in order, while the worker decodes the next ones. The main thread takes pictures as they
+// fall due and the mixer takes the sound; either may wait for the threads, which is how a headless
+// run on the virtual clock stays exact.
 class VideoDecoder {
 public:
     enum class Status { Opening, Ready, Failed };
@@ -70,8 +71,12 @@ public:
 
 private:
     enum class Stream { Picture, Sound };
+    // A decoded picture waiting for its conversion.
+    struct Decoded;
 
     void run();
+    void convertAhead();
+    void convertNext(std::unique_lock<std::mutex>& lock);
     void decodeAhead();
     void jump(double time);
     void decodeNext(Stream stream, std::uint64_t serial);
@@ -81,13 +86,19 @@ private:
     void deliverSound(const AVFrame& sound, std::uint64_t serial);
     void endOf(Stream stream, std::uint64_t serial);
     void fail(VideoErrorCode code, const std::string& text);
+    // With mutex_ held.
+    void noteFailure(VideoErrorCode code, const std::string& text);
+    void keepSpare(Bitmap picture);
     bool stopped() const { return status_ != Status::Ready || decodeFailed_; }
+    // No decoded picture waits for or is in conversion.
+    bool converted() const;
     bool wantsPicture() const;
     bool wantsSound() const;
 
     // Shared with the worker, under mutex_.
     mutable std::mutex mutex_;
     std::condition_variable workerWake_;
+    std::condition_variable converterWake_;
     std::condition_variable decoded_;
     Status status_ = Status::Opening;
     bool decodeFailed_ = false;
@@ -97,6 +108,8 @@ private:
     bool stop_ = false;
     std::optional<double> seekTo_;
     std::uint64_t serial_ = 0;
+    std::vector<Decoded> toConvert_;  // oldest first
+    bool converting_ = false;
     std::deque<VideoFrame> pictures_;
     std::vector<Bitmap> sparePictures_;
     std::deque<float> sound_;
@@ -108,7 +121,10 @@ private:
     std::filesystem::path file_;
     int soundRate_;
     std::unique_ptr<Work> work_;
+    // The converter thread's own.
+    std::unique_ptr<PictureConverter> converter_;
     std::thread worker_;
+    std::thread converterThread_;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ extern "C" {
 #include "bench/common/BenchRatios.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"
+#include "engine/video/MediaFile.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace {
@@ -98,6 +99,7 @@ void playToTheEnd() {
 // Each iteration plays the clip, then runs the command line on it, so that both see the same
 // machine; the time is the player's, x_ffmpeg its share of the command line's.
 void BM_VideoPlayerBesideFfmpeg1080p(benchmark::State& state) {
+    clip();
     const std::string command = ffmpegNullCommand();
     double player = 0;
     double ffmpeg = 0;
@@ -134,7 +136,7 @@ void check(int code, const char* what) {
 }
 
 // The peer: every picture of the clip decoded by libavcodec, threaded as the player's decoder is
-// (every core, frame and slice threads), and dropped.
+// (as many frame and slice threads), and dropped.
 void decodeWithLibavcodec() {
     AVFormatContext* format = nullptr;
     check(avformat_open_input(&format, clip().file().c_str(), nullptr, nullptr), "open");
@@ -145,7 +147,7 @@ void decodeWithLibavcodec() {
     const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
     AVCodecContext* decoder = avcodec_alloc_context3(codec);
     check(avcodec_parameters_to_context(decoder, parameters), "parameters");
-    decoder->thread_count = 0;
+    decoder->thread_count = engine::pictureDecoderThreads();
     decoder->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     check(avcodec_open2(decoder, codec, nullptr), "decoder");
     AVPacket* packet = av_packet_alloc();
@@ -175,7 +177,9 @@ void decodeWithLibavcodec() {
     }
 }
 
+// The clip is made before the first run, so that no run counts its encoding.
 void BM_PlayerDecoding1080p(benchmark::State& state) {
+    clip();
     for (auto _ : state) {
         playToTheEnd();
     }
@@ -183,6 +187,7 @@ void BM_PlayerDecoding1080p(benchmark::State& state) {
 BENCHMARK(BM_PlayerDecoding1080p)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_LibavcodecDecoding1080p(benchmark::State& state) {
+    clip();
     for (auto _ : state) {
         decodeWithLibavcodec();
     }
