@@ -1,72 +1,127 @@
 #include "engine/text/LineBreaker.h"
 
-#include <algorithm>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+#include "engine/core/Errors.h"
 
 namespace engine {
 namespace {
 
 using Measure = std::function<int(std::string_view)>;
 
-// The byte after the UTF-8 letter that starts at `at`.
-std::size_t nextLetter(std::string_view text, std::size_t at) {
-    ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
-        ++at;
+using MakeIterator = icu::BreakIterator* (*)(const icu::Locale&, UErrorCode&);
+
+std::unique_ptr<icu::BreakIterator> makeIterator(MakeIterator make) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(make(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) {
+        throw InvalidOperationError(std::string("Text breaking is unavailable: ") +
+                                    u_errorName(status));
     }
-    return at;
+    return made;
 }
 
+// Made once per thread: making one loads the break rules.
+icu::BreakIterator& lineIterator() {
+    thread_local const auto iterator = makeIterator(&icu::BreakIterator::createLineInstance);
+    return *iterator;
+}
+
+icu::BreakIterator& letterIterator() {
+    thread_local const auto iterator = makeIterator(&icu::BreakIterator::createCharacterInstance);
+    return *iterator;
+}
+
+// Lays out one paragraph (text without line breaks) at the places where the Unicode line-breaking
+// rules allow a break: after blanks and hyphens, never at a no-break space, never before closing
+// punctuation. Positions are byte offsets into the paragraph, as ICU reports them for UTF-8.
 class Breaker {
 public:
-    Breaker(std::string_view text, const Measure& measure, int wrap, std::vector<TextLine>& out)
-        : text_(text), measure_(measure), wrap_(wrap), out_(out) {}
-
-    // Lays out the paragraph [begin, end), which holds no line break. Blanks before its first word
-    // stay (they indent it); lines after a wrap start at a word.
-    void paragraph(std::size_t begin, std::size_t end) {
-        std::size_t lineBegin = begin;
-        std::size_t lineEnd = begin;  // after the line's last word; lineBegin while it has none
-        bool hasWord = false;
-        std::size_t at = begin;
-        while (at < end) {
-            const std::size_t wordBegin = text_.find_first_not_of(' ', at);
-            if (wordBegin == std::string_view::npos || wordBegin >= end) {
-                break;
-            }
-            const std::size_t wordEnd = std::min(text_.find(' ', wordBegin), end);
-            if (width(lineBegin, wordEnd) <= wrap_) {
-                lineEnd = wordEnd;
-                hasWord = true;
-            } else if (hasWord) {
-                emit(lineBegin, lineEnd);
-                lineBegin = wordBegin;
-                hasWord = false;
-                continue;  // the word starts the next line
-            } else {
-                lineBegin = splitWord(lineBegin, wordEnd);
-                lineEnd = wordEnd;
-                hasWord = true;
-            }
-            at = wordEnd;
+    Breaker(std::string_view paragraph, std::size_t offset, const Measure& measure, int wrap,
+            std::vector<TextLine>& out)
+        : text_(paragraph), offset_(offset), measure_(measure), wrap_(wrap), out_(out) {
+        if (paragraph.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+            throw ArgumentError("The text is too long to lay out. (Parameter 'text')");
         }
-        emit(lineBegin, hasWord ? lineEnd : lineBegin);
+        UErrorCode status = U_ZERO_ERROR;
+        utf8_.adoptInstead(utext_openUTF8(nullptr, paragraph.data(),
+                                          static_cast<std::int64_t>(paragraph.size()), &status));
+        lines_.setText(utf8_.getAlias(), status);
+        letters_.setText(utf8_.getAlias(), status);
+        if (U_FAILURE(status)) {
+            throw InvalidOperationError(std::string("Cannot break the text: ") +
+                                        u_errorName(status));
+        }
+    }
+
+    // Blanks before the first word stay (they indent it); lines after a wrap start at a word.
+    void run() {
+        std::int32_t lineBegin = 0;
+        std::int32_t lineEnd = 0;    // after the line's last visible letter
+        std::int32_t lastBreak = 0;  // the last break the line could take
+        bool hasText = false;
+        for (std::int32_t at = lines_.following(0); at != icu::BreakIterator::DONE;) {
+            const std::int32_t end = withoutTrailingBlanks(lineBegin, at);
+            if (width(lineBegin, end) <= wrap_) {
+                hasText = hasText || end > lineBegin;
+                lineEnd = end;
+                lastBreak = at;
+                at = lines_.next();
+            } else if (hasText) {
+                emit(lineBegin, lineEnd);
+                lineBegin = lineEnd = lastBreak;
+                hasText = false;  // the same piece starts the next line
+            } else {
+                lineBegin = splitPiece(lineBegin, end);
+                lineEnd = end;
+                lastBreak = at;
+                hasText = true;
+                at = lines_.next();
+            }
+        }
+        emit(lineBegin, hasText ? lineEnd : lineBegin);
     }
 
 private:
-    int width(std::size_t begin, std::size_t end) const {
-        return measure_(text_.substr(begin, end - begin));
-    }
-    void emit(std::size_t begin, std::size_t end) {
-        out_.push_back({begin, end, width(begin, end)});
+    std::int32_t withoutTrailingBlanks(std::int32_t begin, std::int32_t end) const {
+        while (end > begin) {
+            std::int32_t before = end;
+            UChar32 c = 0;
+            U8_PREV(text_.data(), begin, before, c);
+            if (!u_isWhitespace(c)) {
+                break;
+            }
+            end = before;
+        }
+        return end;
     }
 
-    // Emits pieces of a word too wide for a line, each as long as fits (at least one letter),
-    // until the rest fits; returns where the rest starts.
-    std::size_t splitWord(std::size_t begin, std::size_t end) {
+    int width(std::int32_t begin, std::int32_t end) const {
+        return measure_(
+            text_.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin)));
+    }
+
+    void emit(std::int32_t begin, std::int32_t end) {
+        out_.push_back({offset_ + static_cast<std::size_t>(begin),
+                        offset_ + static_cast<std::size_t>(end), width(begin, end)});
+    }
+
+    // Emits parts of a piece too wide for a line, each as many letters as fit (at least one;
+    // a letter with its accents is never split), until the rest fits; returns where the rest
+    // starts.
+    std::int32_t splitPiece(std::int32_t begin, std::int32_t end) {
         while (width(begin, end) > wrap_) {
-            std::size_t fit = nextLetter(text_, begin);
-            for (std::size_t next = nextLetter(text_, fit);
-                 next <= end && width(begin, next) <= wrap_; next = nextLetter(text_, next)) {
+            std::int32_t fit = letters_.following(begin);
+            for (std::int32_t next = letters_.next();
+                 next != icu::BreakIterator::DONE && next <= end && width(begin, next) <= wrap_;
+                 next = letters_.next()) {
                 fit = next;
             }
             if (fit >= end) {
@@ -79,9 +134,13 @@ private:
     }
 
     std::string_view text_;
+    std::size_t offset_;
     const Measure& measure_;
     int wrap_;
     std::vector<TextLine>& out_;
+    icu::LocalUTextPointer utf8_;
+    icu::BreakIterator& lines_ = lineIterator();
+    icu::BreakIterator& letters_ = letterIterator();
 };
 
 }  // namespace
@@ -94,7 +153,7 @@ std::vector<TextLine> breakLines(std::string_view text, const Measure& measure,
         std::size_t end = text.find('\n', begin);
         end = end == std::string_view::npos ? text.size() : end;
         if (wrapWidth) {
-            Breaker(text, measure, *wrapWidth, lines).paragraph(begin, end);
+            Breaker(text.substr(begin, end - begin), begin, measure, *wrapWidth, lines).run();
         } else {
             lines.push_back({begin, end, measure(text.substr(begin, end - begin))});
         }

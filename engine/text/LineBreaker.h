@@ -15,9 +15,10 @@ struct TextLine {
     int width = 0;
 };
 
-// Splits text into lines at line breaks and, with a wrap width, between words so that each line
-// fits; a word wider than the whole width is split between letters. Blanks at a wrap are dropped.
-// `measure` gives the drawn width of a piece of text.
+// Splits text into lines at line breaks and, with a wrap width, so that each line fits, where the
+// Unicode line-breaking rules allow (after blanks and hyphens; not at a no-break space, not
+// before closing punctuation); a word wider than the whole width is split between letters.
+// Blanks at a wrap are dropped. `measure` gives the drawn width of a piece of text.
 std::vector<TextLine> breakLines(std::string_view text,
                                  const std::function<int(std::string_view)>& measure,
                                  std::optional<int> wrapWidth);

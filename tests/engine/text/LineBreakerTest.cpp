@@ -47,7 +47,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LongWordIsSplitBetweenLetters", "abcdefghij xy", 40, {"abcd", "efgh", "ij", "xy"}},
         Case{"EmptyParagraphsStay", "a\n\nb", 100, {"a", "", "b"}},
         Case{"EmptyText", "", 100, {""}},
-        Case{"IndentOfTheFirstLineStays", "  ab cd", 50, {"  ab", "cd"}}),
+        Case{"IndentOfTheFirstLineStays", "  ab cd", 50, {"  ab", "cd"}},
+        Case{"HyphenatedWordBreaksAfterTheHyphen", "bine-ai venit", 60, {"bine-", "ai", "venit"}},
+        Case{"NoBreakSpaceNeverBreaks",
+             "ab cd\xC2\xA0"
+             "ef",
+             70,
+             {"ab",
+              "cd\xC2\xA0"
+              "ef"}},
+        Case{"PunctuationStaysWithItsWord", "Bravo tie !", 90, {"Bravo", "tie !"}},
+        Case{"OpeningBracketStaysWithItsWord", "spune ( da )", 70, {"spune", "( da )"}},
+        // "ș" written as "s" and a combining comma: the comma never starts a line.
+        Case{"AccentStaysWithItsLetter", "s\xCC\xA6s\xCC\xA6", 40, {"s\xCC\xA6", "s\xCC\xA6"}},
+        Case{"RomanianWordsWrapWhole",
+             "Știința își țese pânza",
+             120,
+             {"Știința", "își țese", "pânza"}}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST(Breaking, TwoByteLettersAreNeverCut) {
