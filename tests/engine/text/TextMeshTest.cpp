@@ -18,7 +18,9 @@ namespace {
 class Text : public ::testing::Test {
 protected:
     void SetUp() override {
-        Paths::setContent(std::filesystem::path(std::getenv("VESK_SOURCE_DIR")) / "content");
+        // Run by hand from the source folder, the variable may be unset.
+        const char* source = std::getenv("VESK_SOURCE_DIR");
+        Paths::setContent(std::filesystem::path(source ? source : ".") / "content");
         offscreen_ = &OffscreenRenderer::attach(driver_.runtime(), 640, 360);
         SceneObject& o = SceneObject::create("Main Camera");
         o.setTag(Camera::kMainCameraTag);
