@@ -26,7 +26,8 @@ const char* const kOptionHelp =
     "  --screenshot-dir DIR   save what is drawn as numbered PNG files in DIR\n"
     "  --screenshot-every S   with --screenshot-dir, a picture every S seconds of game time\n"
     "  --trace-scenes         after the first frame of each scene, print its name, the monotonic\n"
-    "                         clock (CLOCK_MONOTONIC) and the game time\n"
+    "                         clock (CLOCK_MONOTONIC), the game time and how long the frames\n"
+    "                         with a fade or a video under way have taken so far\n"
     "  --help, -h             print this help and stop\n"
     "  --version              print the version and stop\n"
     "  ARG                    passed on to the application (everything after \"--\" too)\n";

@@ -24,7 +24,10 @@ INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.MULTIL
 # Header prefix → the folders that may include it.
 EXTERNAL_HEADERS = [
     (re.compile(r"^SDL2?[/_.]|^SDL\.h$"),
-     ("engine/backend/sdl", "engine/audio", "engine/render", "engine/text")),
+     # The engine folders built on SDL, and the start-up benchmark's bare-window peer (never a
+     # part of the product).
+     ("engine/backend/sdl", "engine/audio", "engine/render", "engine/text",
+      "bench/launcher/window_peer")),
     (re.compile(r"^lib(avcodec|avformat|avutil|swscale|swresample)/"), ("engine/video",)),
     (re.compile(r"^box2d/"), ("engine/physics",)),
     (re.compile(r"^openssl/"), ("engine/crypto",)),

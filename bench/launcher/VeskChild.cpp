@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 extern char** environ;
@@ -35,10 +36,31 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-VeskChild::VeskChild(const std::filesystem::path& data, const std::vector<std::string>& arguments) {
-    std::vector<std::string> args = {VESK_PROGRAM, "--headless",  "--content",     VESK_CONTENT,
-                                     "--data-dir", data.string(), "--trace-scenes"};
-    args.insert(args.end(), arguments.begin(), arguments.end());
+namespace {
+
+std::vector<std::string> veskCommand(const std::filesystem::path& data,
+                                     const std::vector<std::string>& arguments, Display display) {
+    std::vector<std::string> command = {VESK_PROGRAM, "--content",   VESK_CONTENT,
+                                        "--data-dir", data.string(), "--trace-scenes"};
+    if (display == Display::Headless) {
+        command.emplace_back("--headless");
+    }
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+}  // namespace
+
+bool displayAvailable() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+VeskChild::VeskChild(const std::filesystem::path& data, const std::vector<std::string>& arguments,
+                     Display display)
+    : TracedProcess(veskCommand(data, arguments, display)) {}
+
+TracedProcess::TracedProcess(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& a : args) {
         argv.push_back(a.data());
@@ -65,30 +87,34 @@ VeskChild::VeskChild(const std::filesystem::path& data, const std::vector<std::s
     output_ = fdopen(out[0], "r");
 }
 
-VeskChild::~VeskChild() {
+TracedProcess::~TracedProcess() {
     stop();
     std::fclose(output_);
 }
 
-double VeskChild::sceneDrawnAt(const std::string& scene) {
+SceneDrawn TracedProcess::sceneDrawn(const std::string& scene) {
     const std::string wanted = "vesk: scene \"" + scene + "\" drawn at clock ";
     char* line = nullptr;
     std::size_t size = 0;
-    double drawnAt = 0;
-    while (drawnAt == 0 && getline(&line, &size, output_) > 0) {
+    SceneDrawn drawn;
+    while (drawn.clock == 0 && getline(&line, &size, output_) > 0) {
         const std::string text = line;
         if (text.starts_with(wanted)) {
-            drawnAt = std::strtod(text.c_str() + wanted.size(), nullptr);
+            drawn.clock = std::strtod(text.c_str() + wanted.size(), nullptr);
+            constexpr std::string_view kFades = "fades and videos ";
+            if (const auto at = text.find(kFades); at != std::string::npos) {
+                drawn.fadesAndVideos = std::strtod(text.c_str() + at + kFades.size(), nullptr);
+            }
         }
     }
     std::free(line);
-    if (drawnAt == 0) {
-        throw std::runtime_error("vesk never drew the scene " + scene);
+    if (drawn.clock == 0) {
+        throw std::runtime_error("the program never drew the scene " + scene);
     }
-    return drawnAt;
+    return drawn;
 }
 
-long VeskChild::peakKilobytes() {
+long TracedProcess::peakKilobytes() {
     if (peak_ < 0) {
         // Read to the end, or a child with much to say would wait for room in the pipe.
         char buffer[4096];
@@ -102,7 +128,7 @@ long VeskChild::peakKilobytes() {
     return peak_;
 }
 
-void VeskChild::stop() {
+void TracedProcess::stop() {
     if (peak_ < 0) {
         kill(pid_, SIGKILL);
         peakKilobytes();

@@ -9,20 +9,25 @@
 
 namespace vesk::bench {
 
-// `vesk --headless` with the product's content and a data folder, started as a child process
-// with --trace-scenes and the arguments given; its standard output is read line by line.
-class VeskChild {
+// What a --trace-scenes line says of a scene's first frame.
+struct SceneDrawn {
+    double clock = 0;           // the monotonic clock after the frame
+    double fadesAndVideos = 0;  // seconds taken so far by frames with a fade or a video under way
+};
+
+// A program started as a child process that prints trace lines as vesk --trace-scenes does; its
+// standard output is read line by line, its errors are dropped.
+class TracedProcess {
 public:
-    VeskChild(const std::filesystem::path& data, const std::vector<std::string>& arguments);
-    ~VeskChild();
-    VeskChild(const VeskChild&) = delete;
-    VeskChild& operator=(const VeskChild&) = delete;
+    explicit TracedProcess(std::vector<std::string> command);
+    ~TracedProcess();
+    TracedProcess(const TracedProcess&) = delete;
+    TracedProcess& operator=(const TracedProcess&) = delete;
 
     // The monotonic clock just before the process was made.
     double startedAt() const noexcept { return startedAt_; }
-    // The clock at which the first frame of the scene was drawn; throws when the program ends
-    // without drawing it.
-    double sceneDrawnAt(const std::string& scene);
+    // The line of the first frame of the scene; throws when the program ends without drawing it.
+    SceneDrawn sceneDrawn(const std::string& scene);
     // Waits for the program to end; its peak resident memory in kilobytes.
     long peakKilobytes();
 
@@ -35,8 +40,21 @@ private:
     long peak_ = -1;
 };
 
+enum class Display { Headless, Window };
+
+// `vesk` with the product's content and a data folder, with --trace-scenes and the arguments
+// given; headless unless asked for a window (which needs a display).
+class VeskChild : public TracedProcess {
+public:
+    VeskChild(const std::filesystem::path& data, const std::vector<std::string>& arguments,
+              Display display = Display::Headless);
+};
+
 // The monotonic clock, as vesk --trace-scenes reports it.
 double monotonicSeconds();
+
+// Whether a window can be opened: a display to open it on.
+bool displayAvailable();
 
 // A fresh folder, removed with everything in it.
 class ScratchFolder {

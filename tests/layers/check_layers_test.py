@@ -66,7 +66,8 @@ class LayerCheck(unittest.TestCase):
             "a library in another engine folder": (
                 {"engine/core/Clock.cpp": "#include <SDL_timer.h>\n"},
                 "engine/core/Clock.cpp:1: includes SDL_timer.h: SDL_timer.h belongs to "
-                "engine/backend/sdl and engine/audio and engine/render and engine/text only"),
+                "engine/backend/sdl and engine/audio and engine/render and engine/text and "
+                "bench/launcher/window_peer only"),
         }
         for name, (files, expected) in cases.items():
             with self.subTest(name):
