@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 
 void Button::describe(Fields<Button>& f) {
@@ -7,8 +9,13 @@ void Button::describe(Fields<Button>& f) {
 }
 
 void Button::onPointerClick(const PointerEventData&) {
-    if (isInteractable()) {
-        onClick();
+    if (!isInteractable()) {
+        return;
+    }
+    // A listener may destroy this button; its bound calls then go with it.
+    const Ref<Button> self(this);
+    onClick();
+    if (self) {
         boundClick_();
     }
 }
