@@ -19,7 +19,11 @@ engine::Routine CloudController::drift() {
         engine::Ref<engine::Tween> moving =
             &engine::Tweens::moveX(transform(), kOffscreenX, duration)
                  .setEase(engine::Ease::Linear);
-        co_yield engine::wait::until([moving] { return !moving || !moving->isActive(); });
+        // Named before the co_yield: GCC 12 destroys a lambda's captures twice when the lambda
+        // is made inside the co_yield expression, freeing the Ref's count while still in use.
+        engine::wait::Until finished =
+            engine::wait::until([moving] { return !moving || !moving->isActive(); });
+        co_yield std::move(finished);
         transform().setPosition(originalPosition);
         showNextLook();
     }
