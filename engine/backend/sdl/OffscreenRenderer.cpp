@@ -104,7 +104,12 @@ void OffscreenRenderer::render(const RenderFrame& frame) {
     std::vector<std::jthread> others;
     others.reserve(bands_.size() - 1);
     for (std::size_t i = 1; i < bands_.size(); ++i) {
-        others.emplace_back([this, &frame, i] { drawBand(bands_[i], frame); });
+        others.emplace_back([this, &frame, i] {
+            drawBand(bands_[i], frame);
+            // SDL keeps per-thread data (its last error) for threads it did not start; these
+            // threads end with the frame, so they hand it back.
+            SDL_TLSCleanup();
+        });
     }
     drawBand(bands_.front(), frame);
 }
