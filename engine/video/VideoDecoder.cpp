@@ -59,7 +59,6 @@ VideoDecoder::VideoDecoder(std::filesystem::path file, int soundRate)
     : file_(std::move(file)),
       soundRate_(soundRate),
       converter_(std::make_unique<PictureConverter>()) {
-    quietLibraries();
     worker_ = std::thread([this] { run(); });
     converterThread_ = std::thread([this] { convertAhead(); });
 }
@@ -203,6 +202,9 @@ void VideoDecoder::keepSpare(Bitmap picture) {
 
 void VideoDecoder::run() {
     try {
+        // The first FFmpeg call opens its libraries (tens of milliseconds): here, not on the
+        // thread that draws the frames.
+        quietLibraries();
         work_ = std::make_unique<Work>(file_, soundRate_);
     } catch (const std::exception& e) {
         fail(VideoErrorCode::LoadFailed, e.what());
