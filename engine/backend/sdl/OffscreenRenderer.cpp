@@ -21,10 +21,10 @@ constexpr int kFewestRows = 64;
 // Each band keeps its own copy of the uploaded textures, so their number stays small.
 constexpr unsigned kMostBands = 8;
 
-int bandCount(int height) {
+int bandCount(int height, int asked) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<int>(
-        std::clamp<unsigned>(std::min(cores, kMostBands), 1, std::max(1, height / kFewestRows)));
+    const unsigned wanted = asked > 0 ? static_cast<unsigned>(asked) : std::min(cores, kMostBands);
+    return static_cast<int>(std::clamp<unsigned>(wanted, 1, std::max(1, height / kFewestRows)));
 }
 
 }  // namespace
@@ -36,20 +36,20 @@ void OffscreenRenderer::RendererDeleter::operator()(SDL_Renderer* r) const {
     SDL_DestroyRenderer(r);
 }
 
-OffscreenRenderer::OffscreenRenderer(int width, int height) {
+OffscreenRenderer::OffscreenRenderer(int width, int height, int bands) {
     if (width <= 0 || height <= 0) {
         throw ArgumentOutOfRangeError(width <= 0 ? "width" : "height");
     }
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    const int count = bandCount(height);
+    const int count = bandCount(height, bands);
     for (int i = 0; surface_ && i < count; ++i) {
         Band band;
-        // One band draws straight into the picture; several draw into pictures of their own.
-        band.view.reset(
-            count == 1
-                ? SDL_CreateRGBSurfaceWithFormatFrom(surface_->pixels, width, height, 32,
-                                                     surface_->pitch, SDL_PIXELFORMAT_RGBA32)
-                : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        band.top = height * i / count;
+        band.bottom = height * (i + 1) / count;
+        // Each band draws straight into its own rows of the picture.
+        band.view.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+            static_cast<char*>(surface_->pixels) + band.top * surface_->pitch, width,
+            band.bottom - band.top, 32, surface_->pitch, SDL_PIXELFORMAT_RGBA32));
         if (band.view) {
             band.renderer.reset(SDL_CreateSoftwareRenderer(band.view.get()));
         }
@@ -57,8 +57,6 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) {
             break;
         }
         band.frames = std::make_unique<SdlFrameRenderer>(band.renderer.get());
-        band.top = height * i / count;
-        band.bottom = height * (i + 1) / count;
         bands_.push_back(std::move(band));
     }
     if (bands_.size() != static_cast<std::size_t>(count)) {
@@ -73,9 +71,9 @@ OffscreenRenderer::~OffscreenRenderer() {
     }
 }
 
-OffscreenRenderer& OffscreenRenderer::attach(Runtime& runtime, int width, int height) {
+OffscreenRenderer& OffscreenRenderer::attach(Runtime& runtime, int width, int height, int bands) {
     auto& target = runtime.system<RenderSystem>().setTarget(
-        std::make_unique<OffscreenRenderer>(width, height));
+        std::make_unique<OffscreenRenderer>(width, height, bands));
     Screen::setSize(width, height);
     return target;
 }
@@ -90,13 +88,6 @@ int OffscreenRenderer::height() const noexcept {
 void OffscreenRenderer::drawBand(Band& band, const RenderFrame& frame) {
     band.frames->draw(frame, band.top, band.bottom);
     SDL_RenderFlush(band.renderer.get());
-    SDL_Surface* view = band.view.get();
-    if (view->pixels != surface_->pixels) {
-        const int pitch = surface_->pitch;
-        std::memcpy(static_cast<char*>(surface_->pixels) + band.top * pitch,
-                    static_cast<const char*>(view->pixels) + band.top * pitch,
-                    static_cast<std::size_t>(band.bottom - band.top) * pitch);
-    }
 }
 
 void OffscreenRenderer::render(const RenderFrame& frame) {

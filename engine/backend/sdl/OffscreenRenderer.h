@@ -16,15 +16,16 @@ class SdlFrameRenderer;
 
 // Draws frames into an image in memory with SDL's software renderer: screenshots without any
 // display. The same drawing code serves the window. The picture is cut into bands of rows drawn
-// at once on as many threads, each by a software renderer of its own into a picture of its own.
+// at once on as many threads, each by a software renderer of its own straight into its rows.
 class OffscreenRenderer final : public SdlTarget {
 public:
-    OffscreenRenderer(int width, int height);
+    // `bands` 0 takes one band per core.
+    OffscreenRenderer(int width, int height, int bands = 0);
     ~OffscreenRenderer() override;
 
     // Makes a new offscreen renderer the target of the runtime's drawing and sets the screen to
     // its size. Stays valid while the runtime's render system keeps it.
-    static OffscreenRenderer& attach(Runtime& runtime, int width, int height);
+    static OffscreenRenderer& attach(Runtime& runtime, int width, int height, int bands = 0);
 
     int width() const noexcept;
     int height() const noexcept;
@@ -41,8 +42,8 @@ private:
         void operator()(SDL_Renderer* r) const;
     };
 
-    // A renderer with its own uploads, drawing the rows from `top` to `bottom` into `view`, whose
-    // rows are then copied into the picture (unless `view` is the picture itself).
+    // A renderer with its own uploads, drawing the rows from `top` to `bottom` into `view`, a
+    // surface over those rows of the picture.
     struct Band {
         std::unique_ptr<SDL_Surface, SurfaceDeleter> view;
         std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;

@@ -205,9 +205,11 @@ void SdlFrameRenderer::draw(const RenderFrame& frame) {
 void SdlFrameRenderer::draw(const RenderFrame& frame, int top, int bottom) {
     ++frame_;
     const Rows rows{top, bottom};
-    // Quads are clipped only by their camera's viewport, never by the band: SDL places the
-    // pixels of a clipped stretched copy differently.
+    // The view is shifted up so that frame coordinates stay as they are. SDL stretches a copy
+    // that crosses the target's edge whole before cutting it, so the band's edges move no pixel.
     const SDL_Rect band{0, top, frame.width, bottom - top};
+    const SDL_Rect whole{0, -top, frame.width, frame.height};
+    SDL_RenderSetViewport(renderer_, &whole);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

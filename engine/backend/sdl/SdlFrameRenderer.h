@@ -24,7 +24,7 @@ public:
 
     void draw(const RenderFrame& frame);
     // Draws the rows from `top` (counted from the picture's top) up to `bottom` as the whole frame
-    // would; rows outside them get whatever the quads crossing the band leave there.
+    // would, onto a target that holds only those rows.
     void draw(const RenderFrame& frame, int top, int bottom);
     // Rasterises the vector textures the frame draws at the sizes it draws them, so that bands
     // can then be drawn on several threads.

@@ -147,5 +147,67 @@ TEST_F(Offscreen, ScreenshotIsAPngOfTheFrame) {
         std::equal(drawn.pixels().begin(), drawn.pixels().end(), decoded->pixels().begin()));
 }
 
+// A picture cut into bands is the picture drawn whole, to the byte: stretched, turned, mirrored,
+// sheared and half-transparent sprites crossing the bands' edges, under a letterboxed camera.
+Bitmap drawnInBands(int bands) {
+    const int savedWidth = Screen::width();
+    const int savedHeight = Screen::height();
+    HeadlessDriver driver;
+    OffscreenRenderer& offscreen = OffscreenRenderer::attach(driver.runtime(), 640, 360, bands);
+    SceneObject& camera = SceneObject::create("Main Camera");
+    camera.setTag(Camera::kMainCameraTag);
+    camera.transform().setPosition({0, 0, -10});
+    camera.addComponent<Camera>().setRect({0, 0.1f, 1, 0.8f});
+    auto pattern = Texture::create(37, 23);
+    for (int y = 0; y < 23; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            pattern->setPixel(x, y,
+                              {x / 36.0f, y / 22.0f, (x + y) % 5 / 4.0f, 0.4f + x % 3 * 0.3f});
+        }
+    }
+    auto sprite = Sprite::create(*pattern, {0, 0, 37, 23}, {0.5f, 0.5f}, 10);
+    struct Placed {
+        Vector3 at;
+        Vector3 scale;
+        float degrees;
+        bool flip;
+    };
+    const Placed placed[] = {{{0, 0, 0}, {3.1f, 2.9f, 1}, 0, false},
+                             {{-3, 0.3f, 0}, {1.3f, 1.7f, 1}, 0, true},
+                             {{2, -0.7f, 0}, {1.1f, 0.9f, 1}, 33, false},
+                             {{-1, -2.3f, 0}, {2.2f, 1.2f, 1}, 71, true},
+                             {{4.5f, 2.5f, 0}, {0.7f, 3.3f, 1}, 12, false}};
+    for (const Placed& p : placed) {
+        SceneObject& o = SceneObject::create("sprite");
+        o.transform().setPosition(p.at);
+        o.transform().setLocalScale(p.scale);
+        o.transform().setLocalEulerAngles({0, 0, p.degrees});
+        auto& r = o.addComponent<SpriteRenderer>();
+        r.setSprite(*sprite);
+        r.setFlipX(p.flip);
+    }
+    SceneObject& parent = SceneObject::create("turned parent");
+    parent.transform().setLocalEulerAngles({0, 0, 40});
+    SceneObject& sheared = SceneObject::create("sheared");
+    sheared.transform().setParent(&parent.transform());
+    sheared.transform().setLocalScale({2.5f, 0.8f, 1});
+    sheared.transform().setLocalEulerAngles({0, 0, 25});
+    sheared.addComponent<SpriteRenderer>().setSprite(*sprite);
+    driver.step();
+    Bitmap image = offscreen.capture();
+    Screen::setSize(savedWidth, savedHeight);
+    return image;
+}
+
+TEST(OffscreenBands, DrawTheSamePixelsAsOneRenderer) {
+    const Bitmap whole = drawnInBands(1);
+    for (int bands : {2, 5}) {
+        const Bitmap cut = drawnInBands(bands);
+        EXPECT_TRUE(std::equal(whole.pixels().begin(), whole.pixels().end(), cut.pixels().begin(),
+                               cut.pixels().end()))
+            << bands << " bands";
+    }
+}
+
 }  // namespace
 }  // namespace engine
