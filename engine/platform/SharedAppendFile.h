@@ -1,6 +1,6 @@
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -14,9 +14,10 @@
 namespace engine {
 
 // A file that threads append records to, every record written out before append() returns and
-// never interleaved with another. A thread that finds another writing leaves its record queued
-// for that thread, which writes everything queued behind it in one system call: under contention
-// the file costs one write for many records instead of one each.
+// never interleaved with another. The thread holding the file writes, in one system call, every
+// record that other threads left waiting meanwhile, then its own: under contention the file costs
+// one write for many records instead of one each. The waiting threads spin briefly on their own
+// record's flag for a while before they sleep, as a batch takes only microseconds to write.
 class SharedAppendFile {
 public:
     // A new file; nothing when the name is taken. Fails (IOError) as the file descriptor does.
@@ -29,24 +30,37 @@ public:
     ~SharedAppendFile() = default;
 
     // The system's reason when the write that carried the record failed; once one has failed,
-    // every later record fails with the same reason.
+    // every later record fails with the same reason. After close() nothing is written.
     std::error_code append(std::string_view record);
+    // Closes the file once the records already waiting are out.
+    void close();
 
 private:
+    // A record left for the holder of the file to write; it lives on its appender's stack until
+    // `written` is set.
+    struct Waiting {
+        std::string_view record;
+        Waiting* next = nullptr;  // the one left before it
+        std::error_code result;
+        std::atomic<bool> written{false};
+    };
+
     explicit SharedAppendFile(FileDescriptor file) : file_(std::move(file)) {}
 
-    // Writes what is queued until nothing is; called with the lock held, returns with it held.
-    void writeQueued(std::unique_lock<std::mutex>& lock);
+    void leave(Waiting& waiting);
+    // With the file just taken: writes what waits and `own`, lets go of the file and wakes the
+    // sleeping waiters.
+    std::error_code writeHeld(const std::string_view* own);
+    // Writes every waiting record, oldest first, and then `own` if given.
+    std::error_code writeWaiting(const std::string_view* own);
+    std::error_code writeOut(std::string_view data);
 
-    FileDescriptor file_;
-    std::mutex mutex_;
-    std::condition_variable written_;
-    std::string queued_;
-    std::string writing_;
-    std::uint64_t lastQueued_ = 0;   // number of the newest record queued
-    std::uint64_t lastWritten_ = 0;  // number of the newest record whose write has returned
-    bool writerBusy_ = false;
-    std::uint64_t firstFailed_ = 0;  // number of the first record whose write failed, or 0
+    std::optional<FileDescriptor> file_;
+    std::mutex holder_;                       // held by the thread writing
+    std::atomic<Waiting*> waiting_{nullptr};  // newest first
+    std::atomic<std::uint32_t> batches_{0};   // batches written, for sleeping waiters
+    // Guarded by holder_:
+    std::string batch_;
     std::error_code failure_;
 };
 

@@ -80,13 +80,16 @@ LogFileWriter::~LogFileWriter() {
     engine::Runtime::processQuitting().remove(_quitToken);
 }
 
+// The file object stays: another thread may be appending a record to it.
 void LogFileWriter::Dispose() {
-    std::unique_lock lock(_WriteLock);
+    std::lock_guard lock(_WriteLock);
     if (_isDisposed) {
         return;
     }
     _isDisposed = true;
-    Writer.reset();
+    if (Writer) {
+        Writer->close();
+    }
 }
 
 void LogFileWriter::Write(const TagArray& tags, const Message& message) {
@@ -121,27 +124,16 @@ void LogFileWriter::Write(const std::string& text) {
     if (!_isUsable) {
         return;
     }
-    const std::string& line = record(text);
-    std::string failure;
-    {
-        std::shared_lock lock(_WriteLock);
-        if (!Writer) {
-            return;
-        }
-        if (const std::error_code error = Writer->append(line)) {
-            failure = error.message();
-            _isUsable = false;
-        }
-    }
-    // Reported outside the lock: the complaint is captured and comes back through this writer.
-    if (!failure.empty()) {
+    if (const std::error_code error = Writer->append(record(text))) {
+        _isUsable = false;
+        // The complaint is captured and comes back through this writer, which skips it now.
         engine::Console::warning("Error during file writing" + quoted(_baseFileName) + " - " +
-                                 failure + " - " + text);
+                                 error.message() + " - " + text);
     }
 }
 
 fs::path LogFileWriter::FullFilePath() const {
-    std::shared_lock lock(_WriteLock);
+    std::lock_guard lock(_WriteLock);
     return _fullFilePath;
 }
 
@@ -181,7 +173,7 @@ void LogFileWriter::open(const fs::path& folder, const std::string& stem) {
             folder / (stem + (suffix == 0 ? "" : "_" + std::to_string(suffix)) + ".log");
         if (std::optional<engine::SharedAppendFile> file =
                 engine::SharedAppendFile::createNew(path)) {
-            std::unique_lock lock(_WriteLock);
+            std::lock_guard lock(_WriteLock);
             Writer.emplace(std::move(*file));
             _fullFilePath = path;
             _isUsable = true;

@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <set>
-#include <shared_mutex>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -60,9 +60,9 @@ private:
     std::atomic<bool> _isUsable{false};
     std::atomic<bool> _createWasCalled{false};
     std::atomic<bool> _isDisposed{false};
-    // Shared by the threads writing records (the file keeps each whole); held alone to open and
-    // close the file.
-    mutable std::shared_mutex _WriteLock;
+    // Held to open and close the file. Records take no lock: the file keeps each whole, and they
+    // reach the file only once _isUsable says it is open.
+    mutable std::mutex _WriteLock;
     std::optional<engine::SharedAppendFile> Writer;
     std::filesystem::path _fullFilePath;
     engine::ListenerToken _quitToken;

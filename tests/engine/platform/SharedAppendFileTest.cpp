@@ -17,6 +17,16 @@ TEST(SharedAppendFile, TakesOnlyAFreeName) {
     EXPECT_FALSE(engine::SharedAppendFile::createNew(dir / "a.log"));
 }
 
+TEST(SharedAppendFile, AfterClosingAppendsWriteNothingAndReportNoFailure) {
+    vesk::test::TempDir dir;
+    auto file = engine::SharedAppendFile::createNew(dir / "a.log");
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(file->append("kept\n"));
+    file->close();
+    EXPECT_FALSE(file->append("dropped\n"));
+    EXPECT_EQ(engine::readFile(dir / "a.log"), "kept\n");
+}
+
 // Threads appending at once: every record lands whole, none is lost, each thread's in its order.
 TEST(SharedAppendFile, RecordsFromManyThreadsLandWholeInTheirOrder) {
     constexpr int kThreads = 8;
