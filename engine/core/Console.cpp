@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "engine/core/CallStack.h"
+#include "engine/core/ReadMostly.h"
 
 namespace engine {
 namespace {
@@ -19,10 +19,9 @@ struct Registered {
 };
 
 struct Listeners {
-    std::mutex mutex;
-    std::shared_ptr<const std::vector<Registered>> list =
-        std::make_shared<const std::vector<Registered>>();
-    std::uint64_t lastToken = 0;
+    // Read by every message on every thread, changed a few times in a run.
+    ReadMostly<std::vector<Registered>> list;
+    std::uint64_t lastToken = 0;  // changed only inside list's updates
     std::atomic<bool> echo{true};
     std::mutex echoMutex;
 };
@@ -30,12 +29,6 @@ struct Listeners {
 Listeners& listeners() {
     static Listeners instance;
     return instance;
-}
-
-std::shared_ptr<const std::vector<Registered>> snapshot() {
-    Listeners& l = listeners();
-    std::lock_guard lock(l.mutex);
-    return l.list;
 }
 
 std::string describe(const std::exception_ptr& error) {
@@ -71,8 +64,8 @@ namespace {
 // Inlined into each public entry, so that skipping one frame (the entry's) starts the stack at
 // whoever logged.
 [[gnu::always_inline]] inline std::string callerStack() {
-    const auto listening = snapshot();
-    const bool wanted = std::any_of(listening->begin(), listening->end(),
+    const std::vector<Registered>& listening = listeners().list.read();
+    const bool wanted = std::any_of(listening.begin(), listening.end(),
                                     [](const Registered& r) { return r.wantsStack; });
     return wanted ? currentCallStack(1) : std::string();
 }
@@ -88,7 +81,7 @@ namespace {
         std::lock_guard lock(l.echoMutex);
         std::fprintf(stderr, "[%s] %s\n", logTypeName(type), text.c_str());
     }
-    for (const Registered& r : *snapshot()) {
+    for (const Registered& r : l.list.read()) {
         r.listener(text, stack, type);
     }
 }
@@ -120,20 +113,17 @@ void Console::assertion(bool condition, std::string_view message) {
 
 ListenerToken Console::addListener(Listener listener, bool wantsStack) {
     Listeners& l = listeners();
-    std::lock_guard lock(l.mutex);
-    auto next = std::make_shared<std::vector<Registered>>(*l.list);
-    const ListenerToken token{++l.lastToken};
-    next->push_back({token, std::move(listener), wantsStack});
-    l.list = std::move(next);
-    return token;
+    return l.list.update([&](std::vector<Registered>& list) {
+        const ListenerToken token{++l.lastToken};
+        list.push_back({token, std::move(listener), wantsStack});
+        return token;
+    });
 }
 
 void Console::removeListener(ListenerToken token) {
-    Listeners& l = listeners();
-    std::lock_guard lock(l.mutex);
-    auto next = std::make_shared<std::vector<Registered>>(*l.list);
-    std::erase_if(*next, [token](const Registered& r) { return r.token == token; });
-    l.list = std::move(next);
+    listeners().list.update([token](std::vector<Registered>& list) {
+        std::erase_if(list, [token](const Registered& r) { return r.token == token; });
+    });
 }
 
 void Console::setEcho(bool echo) {

@@ -9,7 +9,7 @@
 
 namespace VeskUtils::Common::Logging {
 
-VESKLogger::VESKLogger() : _loggers(std::make_shared<const LoggerList>()) {
+VESKLogger::VESKLogger() {
     _consoleToken =
         engine::Console::addListener(std::bind_front(&VESKLogger::EngineLogReceived, this), false);
     _fileLogger = std::make_unique<Logging::FileLogger>();
@@ -52,7 +52,7 @@ void VESKLogger::RegisterLogger(std::unique_ptr<AbstractLogger> logger) {
     VESKLogger& facade = Instance();
     AbstractLogger& added = *logger;
     {
-        std::lock_guard lock(facade._loggersMutex);
+        std::lock_guard lock(facade._ownedLoggersMutex);
         facade._ownedLoggers.push_back(std::move(logger));
     }
     facade.add(added);
@@ -62,43 +62,29 @@ void VESKLogger::RemoveLogger(AbstractLogger& logger) {
     if (dynamic_cast<DefaultLogger*>(&logger)) {
         engine::Console::warning("Removing default logger");
     }
-    VESKLogger& facade = Instance();
-    bool removed = false;
-    {
-        std::lock_guard lock(facade._loggersMutex);
-        auto next = std::make_shared<LoggerList>(*facade._loggers);
-        removed = std::erase(*next, &logger) > 0;
-        facade._loggers = std::move(next);
-    }
+    const bool removed = Instance()._loggers.update(
+        [&logger](LoggerList& loggers) { return std::erase(loggers, &logger) > 0; });
     if (!removed) {
         engine::Console::warning("Logger not registered");
     }
 }
 
 void VESKLogger::add(AbstractLogger& logger) {
-    bool added = false;
-    {
-        std::lock_guard lock(_loggersMutex);
-        if (std::find(_loggers->begin(), _loggers->end(), &logger) == _loggers->end()) {
-            auto next = std::make_shared<LoggerList>(*_loggers);
-            next->push_back(&logger);
-            _loggers = std::move(next);
-            added = true;
+    const bool added = _loggers.update([&logger](LoggerList& loggers) {
+        if (std::find(loggers.begin(), loggers.end(), &logger) != loggers.end()) {
+            return false;
         }
-    }
-    // Complaints go out after the lock: they are captured and walk the list again.
+        loggers.push_back(&logger);
+        return true;
+    });
+    // Complaints go out after the change: they are captured and walk the list again.
     if (!added) {
         engine::Console::error("Logger already registered");
     }
 }
 
 std::vector<AbstractLogger*> VESKLogger::Loggers() const {
-    return *snapshot();
-}
-
-std::shared_ptr<const VESKLogger::LoggerList> VESKLogger::snapshot() const {
-    std::lock_guard lock(_loggersMutex);
-    return _loggers;
+    return _loggers.read();
 }
 
 void VESKLogger::send(const Report& report) {
@@ -116,8 +102,7 @@ void VESKLogger::LogException(const std::exception_ptr& exception, const engine:
 
 // A logger that throws ends the walk; the caller that reported gets the exception.
 void VESKLogger::dispatch(const Report& report, bool isCapture) {
-    const std::shared_ptr<const LoggerList> loggers = snapshot();
-    for (AbstractLogger* logger : *loggers) {
+    for (AbstractLogger* logger : _loggers.read()) {
         if (logger->CanHandle(report.tags, isCapture)) {
             deliver(*logger, report);
         }

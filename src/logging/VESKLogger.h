@@ -10,6 +10,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Object.h"
+#include "engine/core/ReadMostly.h"
 #include "src/logging/AbstractLogger.h"
 #include "src/logging/DefaultLogger.h"
 #include "src/logging/FileLogger.h"
@@ -132,11 +133,10 @@ private:
     void dispatch(const Report& report, bool isCapture);
     void EngineLogReceived(const std::string& message, const std::string& stackTrace,
                            engine::LogType type);
-    std::shared_ptr<const LoggerList> snapshot() const;
 
-    // Reports on other threads walk a snapshot while the list changes.
-    mutable std::mutex _loggersMutex;
-    std::shared_ptr<const LoggerList> _loggers;
+    // Reports on other threads walk the list as it was when they started while it changes.
+    engine::ReadMostly<LoggerList> _loggers;
+    std::mutex _ownedLoggersMutex;
     std::vector<std::unique_ptr<AbstractLogger>> _ownedLoggers;
     std::unique_ptr<Logging::FileLogger> _fileLogger;
     engine::ListenerToken _consoleToken;
