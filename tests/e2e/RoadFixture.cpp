@@ -11,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "engine/net/WebRequestSystem.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -47,8 +46,6 @@ void forgetRoad() {
     InterfacePlayList::ActionList::chapters.clear();
     InterfacePlayList::ActionList::currentChapterIndex = -1;
     Video::MovieConfig::Consume();
-    // The stored preferences are the folder's of this road, read anew.
-    engine::Preferences::reload();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/QualitySettings.h"
 #include "src/data/SaveDataManager.h"
 #include "src/data/SettingsFactory.h"
@@ -16,6 +17,8 @@ class FreshSettings {
 public:
     FreshSettings() {
         engine::Paths::setPersistentData(data_.path());
+        // What the previous folder held in memory is not this folder's.
+        engine::Preferences::reload();
         engine::QualitySettings::reload();
         forget();
         Data::SettingsFactory::SetSettingsReference(&Data::SaveDataManager::getInstance());

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/text/RegisterTextComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
@@ -98,6 +99,9 @@ void forgetServices() {
     Data::SettingsFactoryTestAccess::forget();
     Sound::SoundManager::reset();
     Common::Logging::VESKLoggerTestAccess::reset();
+    // The stored preferences (the save files' fall-back) are read anew from the data folder now
+    // in use, not kept from the last one.
+    engine::Preferences::reload();
 }
 
 AppTest::AppTest() {
