@@ -19,6 +19,7 @@
 #include "src/navigation/LoadingScreenTextConfig.h"
 #include "src/navigation/Navigator.h"
 #include "tests/e2e/RoadFixture.h"
+#include "tests/support/SourceDir.h"
 
 namespace VeskUtils::Interface::test {
 namespace {
@@ -26,10 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using Navigation::Navigator;
 
-fs::path sourceDir() {
-    const char* source = std::getenv("VESK_SOURCE_DIR");
-    return source ? fs::path(source) : fs::path(".");
-}
+using vesk::test::sourceDir;
 
 std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -18,6 +18,7 @@
 #include "src/ui/CaptionDisplay.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/ContentOverlay.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/game/DemoGame.h"
 #include "tests/support/game/GamePlayer.h"
 
@@ -25,8 +26,7 @@ namespace VeskUtils::Interface::test {
 namespace {
 
 std::string sourceFile(const std::string& relative) {
-    const char* source = std::getenv("VESK_SOURCE_DIR");
-    std::ifstream in(std::string(source ? source : ".") + "/" + relative, std::ios::binary);
+    std::ifstream in(vesk::test::sourceDir() / relative, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

@@ -27,6 +27,7 @@
 #include "src/navigation/LoadingScreen.h"
 #include "src/navigation/MovieConfig.h"
 #include "src/navigation/NavigationEventSystem.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/app/AppFixture.h"
 
 namespace VeskUtils::Common::Logging {
@@ -51,8 +52,7 @@ void forgetRoad() {
 }  // namespace
 
 std::filesystem::path RoadTest::productContent() {
-    const char* source = std::getenv("VESK_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "content";
+    return vesk::test::sourceDir() / "content";
 }
 
 RoadTest::ForgottenServices::ForgottenServices(const vesk::test::TempDir& data,

@@ -6,6 +6,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/SettingsFile.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ TEST_F(QualitySettingsTest, ADefaultOutsideTheNamesIsASettingsError) {
 }
 
 TEST_F(QualitySettingsTest, TheShippedLevelsAreUsable) {
-    Paths::setContent(std::filesystem::path(std::getenv("VESK_SOURCE_DIR")) / "content");
+    Paths::setContent(vesk::test::sourceDir() / "content");
     SettingsFile::forgetAll();
     QualitySettings::reload();
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/SourceDir.h"
 
 namespace engine {
 namespace {
@@ -32,7 +32,7 @@ struct OrderCase {
 class DrawOrder : public ::testing::TestWithParam<OrderCase> {
 protected:
     void SetUp() override {
-        Paths::setContent(std::filesystem::path(std::getenv("VESK_SOURCE_DIR")) / "content");
+        Paths::setContent(vesk::test::sourceDir() / "content");
         texture_ = Texture::create(100, 100, Color::white());
         sprite_ = Sprite::create(*texture_);
     }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "engine/backend/headless/HeadlessDriver.h"
@@ -11,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/text/TextMesh.h"
+#include "tests/support/SourceDir.h"
 
 namespace engine {
 namespace {
@@ -18,9 +18,7 @@ namespace {
 class Text : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Run by hand from the source folder, the variable may be unset.
-        const char* source = std::getenv("VESK_SOURCE_DIR");
-        Paths::setContent(std::filesystem::path(source ? source : ".") / "content");
+        Paths::setContent(vesk::test::sourceDir() / "content");
         offscreen_ = &OffscreenRenderer::attach(driver_.runtime(), 640, 360);
         SceneObject& o = SceneObject::create("Main Camera");
         o.setTag(Camera::kMainCameraTag);

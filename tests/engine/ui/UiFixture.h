@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
+#include "tests/support/SourceDir.h"
 
 namespace engine::test {
 
@@ -21,8 +21,7 @@ namespace engine::test {
 struct UiEnvironment {
     UiEnvironment() {
         Screen::setSize(1280, 720);
-        const char* root = std::getenv("VESK_SOURCE_DIR");
-        Paths::setContent(std::filesystem::path(root ? root : ".") / "content");
+        Paths::setContent(vesk::test::sourceDir() / "content");
     }
 };
 

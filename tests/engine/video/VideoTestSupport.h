@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Paths.h"
 #include "engine/video/VideoPlayer.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -32,8 +33,7 @@ namespace vesk::test {
 // The clips of tests/data/video, made by tools/make_test_media.sh: frame n is a flat grey of
 // luma 16 + 6n.
 inline std::filesystem::path videoData(const std::string& file) {
-    const char* root = std::getenv("VESK_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "tests" / "data" / "video" / file;
+    return vesk::test::sourceDir() / "tests" / "data" / "video" / file;
 }
 
 // Which frame of a test clip a player shows, -1 for none.

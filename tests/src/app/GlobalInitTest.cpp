@@ -15,6 +15,7 @@
 #include "src/players/FullscreenPlayer.h"
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/app/GatedProbes.h"
 #include "tests/support/app/NavigationFixture.h"
 
@@ -32,8 +33,7 @@ protected:
         InterfacePlayList::ActionList::chapters.clear();
         Video::MovieConfig::Consume();
         writeScene("Startup",
-                   engine::readJsonFile(std::filesystem::path(std::getenv("VESK_SOURCE_DIR")) /
-                                        "content/scenes/Startup.json"));
+                   engine::readJsonFile(vesk::test::sourceDir() / "content/scenes/Startup.json"));
     }
     ~GlobalInitTest() override {
         InterfacePlayList::ActionList::chapters.clear();

@@ -7,6 +7,7 @@
 #include "engine/platform/SettingsFile.h"
 #include "engine/scene/Json.h"
 #include "src/common/ProductSettings.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 
 namespace VeskUtils {
@@ -19,7 +20,7 @@ concept Printable = requires(std::ostream& os, const T& value) {
 static_assert(!Printable<engine::Secret>, "a secret must have no text form");
 
 std::filesystem::path shippedContent() {
-    return std::filesystem::path(std::getenv("VESK_SOURCE_DIR")) / "content";
+    return vesk::test::sourceDir() / "content";
 }
 
 class ProductSettingsTest : public testing::Test {

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "src/navigation/ActionList.h"
 #include "src/sound/SoundLayer.h"
 #include "src/sound/SoundManager.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/app/AppFixture.h"
 
 namespace VeskUtils::Interface::test {
@@ -156,9 +156,8 @@ TEST_F(ProductConfigTest, ItLogsTheVersionAndSurvivesSceneLoads) {
 
 // The start-up logs the product's version; it must be the one the package and the menu show.
 TEST_F(ProductConfigTest, TheProductsVersionIsTheApplications) {
-    const char* source = std::getenv("VESK_SOURCE_DIR");
-    const auto startup = engine::readJsonFile(std::filesystem::path(source ? source : ".") /
-                                              "content" / "scenes" / "Startup.json");
+    const auto startup =
+        engine::readJsonFile(vesk::test::sourceDir() / "content" / "scenes" / "Startup.json");
     std::vector<std::string> versions;
     const std::function<void(const engine::Json&)> search = [&](const engine::Json& node) {
         if (node.is_object() && node.value("type", "") == "ProductConfig") {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/backend/headless/HeadlessDriver.h"
@@ -8,6 +7,7 @@
 #include "src/data/SettingsFactory.h"
 #include "src/sound/SoundManager.h"
 #include "tests/src/data/SaveFileFixture.h"
+#include "tests/support/SourceDir.h"
 
 namespace VeskUtils::Data {
 
@@ -30,9 +30,8 @@ class SaveDataManagerTest : public SaveFileFixture {
 protected:
     void SetUp() override {
         SaveFileFixture::SetUp();
-        std::filesystem::copy_file(
-            std::filesystem::path(std::getenv("VESK_SOURCE_DIR")) / "content/settings/quality.json",
-            content_ / "settings" / "quality.json");
+        std::filesystem::copy_file(vesk::test::sourceDir() / "content/settings/quality.json",
+                                   content_ / "settings" / "quality.json");
         SaveDataManagerTestAccess::forget();
         SettingsFactoryTestAccess::forget();
         Sound::SoundManager::reset();

@@ -1,21 +1,20 @@
 #include "tests/src/gametoolkit/SequenceFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "engine/scene/SceneFiles.h"
 #include "src/gametoolkit/RegisterGameToolkitComponents.h"
 #include "src/ui/RegisterUiComponents.h"
+#include "tests/support/SourceDir.h"
 
 namespace VeskUtils::Visual::test {
 
 SequenceFixture::SequenceFixture() {
     Interface::UI::registerUiComponents();
     GameUtil::registerGameToolkitComponents();
-    const char* root = std::getenv("VESK_SOURCE_DIR");
     driver.runtime().scenes().setSource(std::make_shared<engine::SceneFiles>(
-        std::filesystem::path(root ? root : ".") / "tests/data/gametoolkit/scenes"));
+        vesk::test::sourceDir() / "tests/data/gametoolkit/scenes"));
 }
 
 ObjectSequence& SequenceFixture::sequence(const std::string& name, int childCount,

@@ -1,6 +1,5 @@
 #include "tests/src/gametoolkit/ToolkitSampleFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Errors.h"
@@ -12,12 +11,12 @@
 #include "src/gametoolkit/RegisterGameToolkitComponents.h"
 #include "src/input/RegisterInputComponents.h"
 #include "src/ui/RegisterUiComponents.h"
+#include "tests/support/SourceDir.h"
 
 namespace VeskUtils::GameUtil::test {
 
 ProductContent::ProductContent() {
-    const char* root = std::getenv("VESK_SOURCE_DIR");
-    engine::Paths::setContent(std::filesystem::path(root ? root : ".") / "content");
+    engine::Paths::setContent(vesk::test::sourceDir() / "content");
 }
 
 ToolkitSampleTest::ToolkitSampleTest() {

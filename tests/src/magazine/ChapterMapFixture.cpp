@@ -1,6 +1,5 @@
 #include "tests/src/magazine/ChapterMapFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -14,16 +13,14 @@
 #include "src/navigation/ActionList.h"
 #include "src/navigation/MovieConfig.h"
 #include "src/navigation/NavigationEventSystem.h"
+#include "tests/support/SourceDir.h"
 
 namespace VeskUtils::Interface::test {
 namespace {
 
 using InterfacePlayList::ActionList;
 
-std::filesystem::path sourceDir() {
-    const char* root = std::getenv("VESK_SOURCE_DIR");
-    return root ? root : ".";
-}
+using vesk::test::sourceDir;
 
 // The test's stand-in scenes first, then the product's.
 class StandInScenes final : public engine::SceneSource {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,16 +22,14 @@
 #include "src/magazine/VirtualBookMetadataGenerator.h"
 #include "src/magazine/VirtualRevistAreas.h"
 #include "tests/support/ConsoleCapture.h"
+#include "tests/support/SourceDir.h"
 
 namespace VeskUtils::Interface::VirtualRevista::Areas {
 namespace {
 
 using Metadata::VirtualRevistAreas;
 
-std::filesystem::path sourceDir() {
-    const char* root = std::getenv("VESK_SOURCE_DIR");
-    return root ? root : ".";
-}
+using vesk::test::sourceDir;
 
 struct Reading {
     std::optional<VirtualRevistAreas> areas;

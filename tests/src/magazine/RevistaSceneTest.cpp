@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,16 +16,14 @@
 #include "src/magazine/AreaLoader.h"
 #include "src/magazine/VirtualRevista.h"
 #include "tests/support/ConsoleCapture.h"
+#include "tests/support/SourceDir.h"
 
 namespace VeskUtils::Interface::VirtualRevista {
 namespace {
 
 using VeskUtils::Events::MouseEventType;
 
-std::filesystem::path sourceDir() {
-    const char* root = std::getenv("VESK_SOURCE_DIR");
-    return root ? root : ".";
-}
+using vesk::test::sourceDir;
 
 // The product's magazine scene, started, its ten spreads [0,1] ... [18,19] on the first.
 class RevistaSceneTest : public ::testing::Test {

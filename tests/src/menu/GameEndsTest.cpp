@@ -15,6 +15,7 @@
 #include "src/navigation/Navigator.h"
 #include "src/sound/SoundManager.h"
 #include "src/ui/RegisterUiComponents.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/app/AppFixture.h"
 
 namespace VeskUtils::Interface::test {
@@ -31,10 +32,8 @@ engine::Json button(const char* name, float x) {
 }
 
 std::string toneBytes() {
-    const char* source = std::getenv("VESK_SOURCE_DIR");
-    std::ifstream in(
-        std::string(source ? source : ".") + "/tests/data/audio/tone_1250ms_8k_mono_s16.wav",
-        std::ios::binary);
+    std::ifstream in(vesk::test::sourceDir() / "tests/data/audio/tone_1250ms_8k_mono_s16.wav",
+                     std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/video/VideoDecoder.h"
 #include "src/sound/WebVttParser.h"
+#include "tests/support/SourceDir.h"
 
 namespace VeskUtils::Video::test {
 namespace {
@@ -20,8 +21,7 @@ constexpr int kRate = 44100;
 constexpr double kWindow = 0.1;
 
 std::filesystem::path streamingAssets() {
-    const char* root = std::getenv("VESK_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "content" / "StreamingAssets";
+    return vesk::test::sourceDir() / "content" / "StreamingAssets";
 }
 
 // The loudness (root mean square, both channels) of each window of the video's sound.

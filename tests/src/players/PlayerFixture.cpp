@@ -17,18 +17,12 @@
 #include "src/navigation/NavigationEventSystem.h"
 #include "src/navigation/Navigator.h"
 #include "src/players/RegisterPlayerComponents.h"
+#include "tests/support/SourceDir.h"
 
 namespace VeskUtils {
 
 namespace Video::test {
-namespace {
-
-std::filesystem::path source() {
-    const char* root = std::getenv("VESK_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void forgetServices() {
     Interface::Navigation::NavigatorTestAccess::forget();
@@ -45,11 +39,12 @@ PlayerTest::PlayerTest() {
     forgetServices();
     Data::SettingsFactoryTestAccess::set(&settings_);
     for (const char* folder : {"settings", "Resources"}) {
-        std::filesystem::create_directory_symlink(source() / "content" / folder, content_ / folder);
+        std::filesystem::create_directory_symlink(vesk::test::sourceDir() / "content" / folder,
+                                                  content_ / folder);
     }
     std::filesystem::create_directories(content_ / "scenes");
     std::filesystem::create_directories(content_ / "StreamingAssets");
-    std::filesystem::copy_file(source() / "content" / "scenes" / "VideoPlayer.json",
+    std::filesystem::copy_file(vesk::test::sourceDir() / "content" / "scenes" / "VideoPlayer.json",
                                content_ / "scenes" / "VideoPlayer.json");
     for (const char* scene : {"Interface", "Interface_Capitol", "Next", "Previous", "cap1game1"}) {
         writeStubScene(scene);
@@ -77,7 +72,7 @@ PlayerTest::~PlayerTest() {
 }
 
 void PlayerTest::package(const std::string& name, const std::string& clip) {
-    std::filesystem::copy_file(source() / "tests" / "data" / "video" / clip,
+    std::filesystem::copy_file(vesk::test::sourceDir() / "tests" / "data" / "video" / clip,
                                content_ / "StreamingAssets" / name,
                                std::filesystem::copy_options::overwrite_existing);
 }

@@ -8,6 +8,7 @@
 #include "src/sound/Captions.h"
 #include "src/sound/SoundClip.h"
 #include "tests/support/ConsoleCapture.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 
 namespace VeskUtils::Sound {
@@ -23,9 +24,8 @@ protected:
     ~CaptionsTest() override { engine::Paths::setContent(previous); }
 
     engine::AudioClip narration(const std::string& name, const char* captions) {
-        const char* root = std::getenv("VESK_SOURCE_DIR");
         std::filesystem::copy_file(
-            std::filesystem::path(root ? root : ".") / "tests/data/audio/tone_1s_44k_stereo.ogg",
+            vesk::test::sourceDir() / "tests/data/audio/tone_1s_44k_stereo.ogg",
             folder / (name + ".ogg"));
         if (captions) {
             std::ofstream(folder / (name + ".vtt")) << captions;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "src/sound/SoundManager.h"
 #include "src/ui/NameSayer.h"
 #include "src/ui/RegisterUiComponents.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 
 namespace VeskUtils::Interface {
@@ -29,8 +29,7 @@ using Sound::SoundManager;
 class NameSayerTest : public ::testing::Test {
 protected:
     NameSayerTest() : previous(engine::Paths::content()) {
-        const char* root = std::getenv("VESK_SOURCE_DIR");
-        engine::Paths::setContent(std::filesystem::path(root ? root : ".") / "content");
+        engine::Paths::setContent(vesk::test::sourceDir() / "content");
         SoundManager::reset();
         engine::registerRenderComponents();
         engine::registerUiComponents();

@@ -22,6 +22,7 @@
 #include "src/input/MouseEventProccessor.h"
 #include "src/ui/RegisterUiComponents.h"
 #include "tests/support/ConsoleCapture.h"
+#include "tests/support/SourceDir.h"
 
 namespace VeskUtils::Interface::UI::test {
 
@@ -30,8 +31,7 @@ namespace VeskUtils::Interface::UI::test {
 struct ProductContent {
     ProductContent() {
         engine::Screen::setSize(1280, 720);
-        const char* root = std::getenv("VESK_SOURCE_DIR");
-        engine::Paths::setContent(std::filesystem::path(root ? root : ".") / "content");
+        engine::Paths::setContent(vesk::test::sourceDir() / "content");
         engine::registerRenderComponents();
         engine::registerUiComponents();
         registerUiComponents();

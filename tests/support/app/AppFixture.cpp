@@ -22,6 +22,7 @@
 #include "src/net/ConnectivityChecker.h"
 #include "src/sound/SoundManager.h"
 #include "src/ui/RegisterUiComponents.h"
+#include "tests/support/SourceDir.h"
 
 namespace VeskUtils {
 
@@ -75,8 +76,7 @@ namespace test {
 namespace {
 
 std::filesystem::path sourceContent() {
-    const char* source = std::getenv("VESK_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "content";
+    return vesk::test::sourceDir() / "content";
 }
 
 void writeText(const std::filesystem::path& file, const std::string& text) {

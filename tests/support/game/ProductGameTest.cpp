@@ -1,7 +1,6 @@
 #include "tests/support/game/ProductGameTest.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -10,14 +9,13 @@
 #include "engine/scene/Json.h"
 #include "launcher/RegisterComponentTypes.h"
 #include "src/sound/SoundManager.h"
+#include "tests/support/SourceDir.h"
 
 namespace vesk::test {
 
 ProductGameTest::ProductGameTest(const std::string& scene) : scene_(scene) {
     registerComponentTypes();
-    const char* source = std::getenv("VESK_SOURCE_DIR");
-    const auto file =
-        std::filesystem::path(source ? source : ".") / "content" / "scenes" / (scene + ".json");
+    const auto file = vesk::test::sourceDir() / "content" / "scenes" / (scene + ".json");
     writeScene(scene, engine::readJsonFile(file));
     writeSceneWith("Outro");
 }

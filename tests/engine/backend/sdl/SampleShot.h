@@ -5,15 +5,13 @@
 
 #include "engine/platform/Paths.h"
 #include "engine/render/Bitmap.h"
+#include "tests/support/SourceDir.h"
 
 namespace vesk::test {
 
 // Points the content folder at the repository's, for fixtures whose members read it when made.
 struct RepositoryContent {
-    RepositoryContent() {
-        engine::Paths::setContent(std::filesystem::path(std::getenv("VESK_SOURCE_DIR")) /
-                                  "content");
-    }
+    RepositoryContent() { engine::Paths::setContent(vesk::test::sourceDir() / "content"); }
 };
 
 inline constexpr const char* kSampleScene = "DrawingSample";

@@ -11,6 +11,7 @@
 #include "engine/text/RegisterTextComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "tests/engine/backend/sdl/SampleShot.h"
+#include "tests/support/SourceDir.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,7 @@ protected:
         if (!std::getenv("DISPLAY")) {
             GTEST_SKIP() << "no display";
         }
-        Paths::setContent(std::filesystem::path(std::getenv("VESK_SOURCE_DIR")) / "content");
+        Paths::setContent(vesk::test::sourceDir() / "content");
         registerRenderComponents();
         registerTextComponents();
         registerUiComponents();
