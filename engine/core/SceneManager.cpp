@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -66,6 +67,8 @@ void SceneManager::finishLoads(std::int64_t frame) {
         if (background) {
             load.operation->done_ = true;
         }
+        // What the old scene held is free now.
+        returnFreedMemory();
     }
 }
 
