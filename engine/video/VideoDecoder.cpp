@@ -14,7 +14,7 @@ namespace {
 
 // Pictures ahead of playback: RGBA ones ready to show and decoded ones waiting for their
 // conversion; few, as a 1080p picture in RGBA takes 8 MB.
-constexpr std::size_t kPicturesAhead = 3;
+constexpr std::size_t kPicturesAhead = 2;
 constexpr std::size_t kDecodedAhead = 2;
 constexpr double kSoundAheadSeconds = 1.0;
 constexpr std::size_t kSparePictures = 2;
@@ -128,6 +128,11 @@ bool VideoDecoder::takePicture(double time, bool wait, VideoFrame& current) {
         converterWake_.notify_one();
     }
     return changed;
+}
+
+void VideoDecoder::recycle(Bitmap picture) {
+    std::lock_guard lock(mutex_);
+    keepSpare(std::move(picture));
 }
 
 bool VideoDecoder::picturesEnded() const {

@@ -57,6 +57,8 @@ public:
     // Moves into `current` the latest picture due at `time`; with `wait`, first waits until the
     // worker has decoded past `time` (or has no more). True when `current` changed.
     bool takePicture(double time, bool wait, VideoFrame& current);
+    // Takes back a picture no longer shown, to fill it again.
+    void recycle(Bitmap picture);
     // Every picture has been decoded and taken.
     bool picturesEnded() const;
 

@@ -1,6 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Console.h"
@@ -243,13 +244,14 @@ void VideoPlayer::presentPictures() {
         return;
     }
     show(frame_.picture);
+    decoder_->recycle(std::exchange(frame_.picture, {}));
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         raise(VideoEventType::FirstFrameReady);
     }
 }
 
-// The texture's previous picture goes back with the frame, and from there to the decoder's spares.
+// The texture's previous picture comes back in `picture`.
 void VideoPlayer::show(Bitmap& picture) {
     if (texture_) {
         texture_->exchangePixels(picture);
