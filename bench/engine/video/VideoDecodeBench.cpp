@@ -1,5 +1,6 @@
 // Decoding a 1080p H.264 clip headless, beside libavcodec decoding the same file in the same
-// process with the same thread settings (the peer), and beside FFmpeg's own command line:
+// process with the same thread settings (the peer), and beside FFmpeg's own command line; and
+// the peak resident memory of a process while the player plays the clip:
 //   build/default/bench/engine/video/engine_video_bench
 // The clip (five seconds at 30 frames a second, with an AAC tone) is made with ffmpeg into a
 // temporary folder when the benchmark starts and removed at the end.
@@ -9,6 +10,10 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 }
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -28,6 +33,7 @@ namespace {
 
 constexpr double kClipSeconds = 5;
 constexpr int kClipFps = 30;
+constexpr double kGoalMegabytesPlaying = 150;
 
 void run(const std::string& command) {
     if (std::system(command.c_str()) != 0) {
@@ -95,6 +101,41 @@ void playToTheEnd() {
     driver.runUntil([&] { return finished; }, 10 * kClipFps * static_cast<int>(kClipSeconds));
     benchmark::DoNotOptimize(player.texture()->version());
 }
+
+// The peak resident memory of a process made (forked) for playing the clip once, in MB: what
+// this program holds before (its libraries, FFmpeg's included) counts too, as it would in vesk.
+// It runs before every other benchmark, so that it inherits only what is loaded.
+void BM_PeakMemoryPlaying1080p(benchmark::State& state) {
+    clip();
+    double megabytes = 0;
+    for (auto _ : state) {
+        const pid_t child = fork();
+        if (child < 0) {
+            throw std::runtime_error("cannot fork");
+        }
+        if (child == 0) {
+            playToTheEnd();
+            _exit(0);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the clip did not play");
+            return;
+        }
+        megabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    }
+    state.counters["figure"] = megabytes;
+}
+BENCHMARK(BM_PeakMemoryPlaying1080p)->Iterations(1)->Repetitions(3);
+
+void goalMemory(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    state.counters["figure"] = kGoalMegabytesPlaying;
+}
+BENCHMARK(goalMemory)->Name("goal/peakMemoryPlaying1080p")->Iterations(1);
 
 // Each iteration plays the clip, then runs the command line on it, so that both see the same
 // machine; the time is the player's, x_ffmpeg its share of the command line's.
@@ -178,25 +219,46 @@ void decodeWithLibavcodec() {
 }
 
 // The clip is made before the first run, so that no run counts its encoding.
+// The player and the peer take turns, so that both see the same machine however its load
+// changes; the peer's run reports the times its turns took beside the player's run.
+std::vector<double>& peerTurns() {
+    static std::vector<double> seconds;
+    return seconds;
+}
+
 void BM_PlayerDecoding1080p(benchmark::State& state) {
     clip();
+    peerTurns().clear();
     for (auto _ : state) {
-        playToTheEnd();
+        state.SetIterationTime(secondsOf(playToTheEnd));
+        peerTurns().push_back(secondsOf(decodeWithLibavcodec));
     }
 }
-BENCHMARK(BM_PlayerDecoding1080p)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_PlayerDecoding1080p)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
+// Alone (the player's run filtered out) the peer times its own runs.
 void BM_LibavcodecDecoding1080p(benchmark::State& state) {
     clip();
+    std::size_t turn = 0;
     for (auto _ : state) {
-        decodeWithLibavcodec();
+        state.SetIterationTime(turn < peerTurns().size() ? peerTurns()[turn]
+                                                         : secondsOf(decodeWithLibavcodec));
+        ++turn;
     }
 }
-BENCHMARK(BM_LibavcodecDecoding1080p)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_LibavcodecDecoding1080p)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
 
 // The player's speed over the peer's; the player converts every picture to RGBA as well.
-const bool kRatio = vesk::bench::addRatio(
-    {"player over libavcodec, 1080p", "BM_PlayerDecoding1080p/iterations:5/real_time",
-     "BM_LibavcodecDecoding1080p/iterations:5/real_time", 0.9});
+const bool kRatio =
+    vesk::bench::addRatio({"player over libavcodec, 1080p",
+                           "BM_PlayerDecoding1080p/iterations:7/manual_time",
+                           "BM_LibavcodecDecoding1080p/iterations:7/manual_time", 0.9}) &&
+    // Above 1 the goal is met: 150 MB over the peak.
+    vesk::bench::addRatio({"peak memory playing 1080p: 150 MB over peak",
+                           "BM_PeakMemoryPlaying1080p/iterations:1/repeats:3",
+                           "goal/peakMemoryPlaying1080p/iterations:1", 1});
 
 }  // namespace
