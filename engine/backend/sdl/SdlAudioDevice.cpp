@@ -11,9 +11,8 @@
 
 namespace engine {
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Console::warning(std::string("No sound output: ") + SDL_GetError());
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(const SdlAudioSystem& audio) {
+    if (!audio.started()) {
         return nullptr;
     }
     SDL_AudioSpec wanted{};
@@ -40,7 +39,6 @@ SdlAudioDevice::~SdlAudioDevice() {
     if (id_ != 0) {
         SDL_CloseAudioDevice(id_);
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioDevice::start(AudioMixer& mixer) {

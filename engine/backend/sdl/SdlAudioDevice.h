@@ -4,14 +4,16 @@
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/backend/sdl/SdlAudioSystem.h"
 
 namespace engine {
 
 // The system's sound output through SDL: its own thread pulls stereo float frames from the mixer.
 class SdlAudioDevice final : public AudioDevice {
 public:
-    // The default output; nothing, with a warning, when there is none.
-    static std::unique_ptr<SdlAudioDevice> open();
+    // The default output; nothing, with a warning, when there is none. The audio system outlives
+    // the device.
+    static std::unique_ptr<SdlAudioDevice> open(const SdlAudioSystem& audio);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;

@@ -24,7 +24,8 @@ WindowDriver::WindowDriver(const Window::Options& options) {
     TemplateLibrary::instance().setFolder(Paths::content() / "prefabs");
     window_ = &runtime_->system<RenderSystem>().setTarget(std::make_unique<Window>(options));
     // Without a sound card the mixer stays on the null device and sound follows game time.
-    if (auto speakers = SdlAudioDevice::open()) {
+    audio_ = std::make_unique<SdlAudioSystem>();
+    if (auto speakers = SdlAudioDevice::open(*audio_)) {
         runtime_->system<AudioMixer>().setDevice(std::move(speakers));
     }
 }

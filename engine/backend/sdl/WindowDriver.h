@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class SdlAudioSystem;
+
 // Runs the frame loop in real time in the application's window: each step hands the window's
 // events to the input state (F11 also toggles full screen), then steps one frame.
 class WindowDriver {
@@ -25,6 +27,7 @@ public:
 private:
     void pollEvents();
 
+    std::unique_ptr<SdlAudioSystem> audio_;  // outlives the runtime, whose mixer holds the device
     std::unique_ptr<Runtime> runtime_;
     Window* window_ = nullptr;
 };

@@ -13,7 +13,8 @@ namespace {
 
 TEST(SdlAudioDevice, OpensAStereoRealtimeOutputThatTheMixerCanTake) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto device = engine::SdlAudioDevice::open();
+    const engine::SdlAudioSystem audio;  // outlives the driver that holds the device
+    auto device = engine::SdlAudioDevice::open(audio);
     ASSERT_NE(device, nullptr);
     EXPECT_GT(device->sampleRate(), 0);
     EXPECT_TRUE(device->realtime());
@@ -32,7 +33,9 @@ TEST(SdlAudioDevice, OpensAStereoRealtimeOutputThatTheMixerCanTake) {
 TEST(SdlAudioDevice, NoOutputIsAWarningAndNothing) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     vesk::test::ConsoleCapture console;
-    EXPECT_EQ(engine::SdlAudioDevice::open(), nullptr);
+    const engine::SdlAudioSystem audio;
+    EXPECT_FALSE(audio.started());
+    EXPECT_EQ(engine::SdlAudioDevice::open(audio), nullptr);
     EXPECT_TRUE(console.contains("No sound output"));
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
