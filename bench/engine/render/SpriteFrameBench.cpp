@@ -75,7 +75,8 @@ void OffscreenFrameOf2000Sprites(benchmark::State& state) {
 }
 BENCHMARK(OffscreenFrameOf2000Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same frame in the application's window, shown each time; needs a display (Xvfb will do).
+// The same frame in the application's window, shown each time without waiting for the display's
+// refresh, which would hold every frame to 16.7 ms; needs a display (Xvfb will do).
 void WindowFrameOf2000Sprites(benchmark::State& state) {
     if (!Window::displayAvailable()) {
         state.SkipWithError("no display");
@@ -85,7 +86,7 @@ void WindowFrameOf2000Sprites(benchmark::State& state) {
     const int savedHeight = Screen::height();
     HeadlessDriver driver;
     driver.runtime().system<RenderSystem>().setTarget(
-        std::make_unique<Window>(Window::Options{"2,000 sprites", 1280, 720, false}));
+        std::make_unique<Window>(Window::Options{"2,000 sprites", 1280, 720, false, false}));
     Screen::setSize(1280, 720);
     buildScene();
     driver.step();

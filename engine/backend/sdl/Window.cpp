@@ -46,8 +46,9 @@ Window::Window(const Options& options) {
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, SDL_WINDOW_RESIZABLE);
     if (sdl_->window) {
-        sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1,
-                                            SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        sdl_->renderer = SDL_CreateRenderer(
+            sdl_->window, -1,
+            (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0) | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!sdl_->renderer) {
         throw InvalidOperationError(std::string("The window could not be opened: ") +

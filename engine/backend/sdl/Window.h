@@ -24,6 +24,8 @@ public:
         int width = 1280;
         int height = 720;
         bool fullScreen = false;
+        // Showing a frame waits for the display's refresh; off, a frame costs what drawing costs.
+        bool vsync = true;
     };
 
     // Whether there is a desktop to open a window on: an X or Wayland display, or a video driver
