@@ -19,6 +19,21 @@ ScreenshotRecorder::ScreenshotRecorder(std::filesystem::path folder, double ever
     std::filesystem::create_directories(folder_);
 }
 
+namespace {
+
+SdlTarget* drawnInto(Runtime& runtime) {
+    auto* render = runtime.findSystem<RenderSystem>();
+    return render ? dynamic_cast<SdlTarget*>(render->target()) : nullptr;
+}
+
+}  // namespace
+
+void ScreenshotRecorder::beginFrame() {
+    if (SdlTarget* target = drawnInto(Runtime::current())) {
+        target->keepFrames();
+    }
+}
+
 void ScreenshotRecorder::endFrame() {
     Runtime& runtime = Runtime::current();
     if (runtime.time().unscaledTime + 1e-9 < next_) {
@@ -27,8 +42,7 @@ void ScreenshotRecorder::endFrame() {
     while (next_ <= runtime.time().unscaledTime + 1e-9) {
         next_ += every_;
     }
-    auto* render = runtime.findSystem<RenderSystem>();
-    auto* target = render ? dynamic_cast<SdlTarget*>(render->target()) : nullptr;
+    SdlTarget* target = drawnInto(runtime);
     if (!target) {
         return;
     }

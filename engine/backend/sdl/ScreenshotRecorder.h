@@ -13,6 +13,8 @@ public:
     // Fails unless the interval is positive; creates the folder when it is missing.
     ScreenshotRecorder(std::filesystem::path folder, double everySeconds);
 
+    // Has the target keep the frames it draws, so that they can be saved.
+    void beginFrame() override;
     void endFrame() override;
     int saved() const noexcept { return saved_; }
 

@@ -98,11 +98,17 @@ void Window::ensureCanvas(int width, int height) {
 }
 
 void Window::render(const RenderFrame& frame) {
-    ensureCanvas(frame.width, frame.height);
-    SDL_SetRenderTarget(sdl_->renderer, sdl_->canvas);
+    // Drawing into a picture and copying that onto the window costs a whole screen of pixels
+    // more, so it is done only for frames that may be read back.
+    if (keepFrames_) {
+        ensureCanvas(frame.width, frame.height);
+        SDL_SetRenderTarget(sdl_->renderer, sdl_->canvas);
+    }
     frames_->draw(frame);
-    SDL_SetRenderTarget(sdl_->renderer, nullptr);
-    SDL_RenderCopy(sdl_->renderer, sdl_->canvas, nullptr, nullptr);
+    if (keepFrames_) {
+        SDL_SetRenderTarget(sdl_->renderer, nullptr);
+        SDL_RenderCopy(sdl_->renderer, sdl_->canvas, nullptr, nullptr);
+    }
     SDL_RenderPresent(sdl_->renderer);
 }
 

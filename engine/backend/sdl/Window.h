@@ -15,8 +15,8 @@ namespace engine {
 class SdlFrameRenderer;
 
 // The application's window: resizable, 16:9 at 1280 x 720 unless told otherwise, full screen on
-// request. It draws each frame into a picture of the window's size and shows it, so the last frame
-// can always be read back.
+// request. It draws each frame straight onto the window; once asked to keep frames it draws them
+// into a picture of the window's size first and shows that, so the last one can be read back.
 class Window final : public SdlTarget {
 public:
     struct Options {
@@ -38,6 +38,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     void render(const RenderFrame& frame) override;
+    void keepFrames() override { keepFrames_ = true; }
+    // The last frame kept; before the first one, a clear picture of the screen's size.
     Bitmap capture() override;
 
     bool fullScreen() const noexcept { return fullScreen_; }
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<Handles> sdl_;
     std::unique_ptr<SdlFrameRenderer> frames_;
     bool fullScreen_ = false;
+    bool keepFrames_ = false;
     int canvasWidth_ = 0;
     int canvasHeight_ = 0;
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/backend/sdl/ScreenshotRecorder.h"
 #include "engine/backend/sdl/WindowDriver.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "tests/engine/backend/sdl/SampleShot.h"
 #include "tests/support/SourceDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -47,6 +50,7 @@ TEST_F(WindowOnDisplay, OpensAt1280x720AndDrawsWhatTheOffscreenRendererDraws) {
     WindowDriver driver;
     EXPECT_EQ(Screen::width(), 1280);
     EXPECT_EQ(Screen::height(), 720);
+    driver.window().keepFrames();
     driver.runtime().scenes().loadScene(vesk::test::kSampleScene);
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(driver.step());
@@ -56,6 +60,26 @@ TEST_F(WindowOnDisplay, OpensAt1280x720AndDrawsWhatTheOffscreenRendererDraws) {
     ASSERT_EQ(shown.height(), 720);
     // Edges may be smoothed differently by the display's renderer; the picture is the same.
     EXPECT_LT(vesk::test::differingShare(shown, offscreen, 40), 0.01);
+}
+
+TEST_F(WindowOnDisplay, RecordingScreenshotsKeepsTheFrames) {
+    const Bitmap offscreen = offscreenSample();
+    WindowDriver driver;
+    vesk::test::TempDir dir;
+    driver.runtime().addSystem(std::make_unique<ScreenshotRecorder>(dir.path(), 60));
+    driver.runtime().scenes().loadScene(vesk::test::kSampleScene);
+    ASSERT_TRUE(driver.step());  // loads the scene
+    ASSERT_TRUE(driver.step());
+    EXPECT_LT(vesk::test::differingShare(driver.window().capture(), offscreen, 40), 0.01);
+}
+
+TEST_F(WindowOnDisplay, FramesNotKeptCannotBeReadBack) {
+    WindowDriver driver;
+    driver.runtime().scenes().loadScene(vesk::test::kSampleScene);
+    ASSERT_TRUE(driver.step());
+    const Bitmap shown = driver.window().capture();
+    EXPECT_TRUE(std::all_of(shown.pixels().begin(), shown.pixels().end(),
+                            [](Color32 p) { return p == Color32{}; }));
 }
 
 TEST_F(WindowOnDisplay, FullScreenTogglesAndComesBack) {
