@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <thread>
+
 #include "engine/video/VideoPlayer.h"
 #include "tests/engine/video/VideoTestSupport.h"
 
@@ -259,7 +262,15 @@ TEST(VideoPlayer, OnARealtimeDeviceItShowsWhatIsDecodedWithoutWaiting) {
     stage.driver().runtime().system<engine::AudioMixer>().setDevice(
         std::make_unique<IdleRealtimeDevice>());
     stage.player->open(VideoLocation::RelativeToStreamingAssets, "clips/short.mp4");
-    ASSERT_TRUE(stage.runUntilEvent(VideoEventType::FinishedPlaying, 1000000));
+    // Nothing waits for the decoder, so on a busy machine the frame loop may run any number of
+    // frames before the decoder's thread is given the processor: no frame budget, only the test
+    // run's own time limit for a player that never ends.
+    ASSERT_TRUE(stage.driver().runUntil(
+        [&] {
+            std::this_thread::yield();
+            return stage.hasEvent(VideoEventType::FinishedPlaying);
+        },
+        std::numeric_limits<int>::max()));
     EXPECT_EQ(stage.events, (std::vector<VideoEventType>{
                                 VideoEventType::ReadyToPlay, VideoEventType::Started,
                                 VideoEventType::FirstFrameReady, VideoEventType::FinishedPlaying}));
