@@ -1,5 +1,7 @@
 #include "tests/support/app/NavigationFixture.h"
 
+#include <stdexcept>
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -59,7 +61,13 @@ engine::SceneObject* NavigationTest::loadingScreen() const {
 }
 
 engine::SpriteRenderer& NavigationTest::background() const {
-    return *loadingScreen()->find("Background")->getComponent<engine::SpriteRenderer>();
+    engine::SceneObject* screen = loadingScreen();
+    engine::SceneObject* background = screen ? screen->find("Background") : nullptr;
+    auto* sprite = background ? background->getComponent<engine::SpriteRenderer>() : nullptr;
+    if (!sprite) {
+        throw std::runtime_error("No loading screen background in " + activeScene());
+    }
+    return *sprite;
 }
 
 double NavigationTest::runUntilIdle() {
