@@ -17,8 +17,10 @@
 namespace engine {
 namespace {
 
-// Smaller pictures draw faster than a file could be looked for, read and checked.
-constexpr std::int64_t kSmallestCachedPixels = 1 << 20;
+// Smaller pictures draw about as fast as a file could be looked for, read and checked; larger
+// ones take the rasteriser milliseconds each (a 220 x 90 button 2 ms, 800 x 560 some 20 ms), and
+// the road to the main menu draws a score of them.
+constexpr std::int64_t kSmallestCachedPixels = 1 << 14;
 constexpr char kMagic[8] = {'V', 'E', 'S', 'K', 'R', 'S', 'T', '1'};
 
 struct Header {

@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SvgRasterCache, SmallPicturesAreNotStored) {
-    const auto small = Texture::fromSvg("small", picture("#ff8000", 640, 360));
-    EXPECT_EQ(small->width(), 640);
+    const auto small = Texture::fromSvg("small", picture("#ff8000", 120, 120));
+    EXPECT_EQ(small->width(), 120);
     EXPECT_TRUE(entries(cache()).empty());
 }
 
