@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Converting a picture in slices on several threads gains nothing for same-size conversions:
-// the decoder runs the converter on a thread of its own instead, beside decoding.
+// the picture is converted on the thread that shows it, while the decoder goes on decoding.
 constexpr int kScalerThreads = 1;
 
 // The frame's pixels as the destination of a conversion, without FFmpeg owning them.

@@ -12,12 +12,8 @@
 namespace engine {
 namespace {
 
-// Pictures ahead of playback: RGBA ones ready to show and decoded ones waiting for their
-// conversion; few, as a 1080p picture in RGBA takes 8 MB.
-constexpr std::size_t kPicturesAhead = 2;
-constexpr std::size_t kDecodedAhead = 2;
+constexpr std::size_t kPicturesAhead = 3;
 constexpr double kSoundAheadSeconds = 1.0;
-constexpr std::size_t kSparePictures = 2;
 // Times closer than this are the same time: frame times and clocks are sums of fractions.
 constexpr double kSameTime = 1e-6;
 
@@ -52,7 +48,6 @@ struct VideoDecoder::Work {
 struct VideoDecoder::Decoded {
     ffmpeg::Frame picture;
     double time = 0;
-    std::uint64_t serial = 0;
 };
 
 VideoDecoder::VideoDecoder(std::filesystem::path file, int soundRate)
@@ -60,7 +55,6 @@ VideoDecoder::VideoDecoder(std::filesystem::path file, int soundRate)
       soundRate_(soundRate),
       converter_(std::make_unique<PictureConverter>()) {
     worker_ = std::thread([this] { run(); });
-    converterThread_ = std::thread([this] { convertAhead(); });
 }
 
 VideoDecoder::~VideoDecoder() {
@@ -69,13 +63,7 @@ VideoDecoder::~VideoDecoder() {
         stop_ = true;
     }
     workerWake_.notify_all();
-    converterWake_.notify_all();
     worker_.join();
-    converterThread_.join();
-}
-
-bool VideoDecoder::converted() const {
-    return toConvert_.empty() && !converting_;
 }
 
 VideoDecoder::Status VideoDecoder::status() const {
@@ -91,7 +79,7 @@ VideoDecoder::Status VideoDecoder::waitUntilOpened() {
 
 bool VideoDecoder::failed() const {
     std::lock_guard lock(mutex_);
-    return status_ == Status::Failed || (decodeFailed_ && converted() && pictures_.empty());
+    return status_ == Status::Failed || (decodeFailed_ && pictures_.empty());
 }
 
 VideoInfo VideoDecoder::info() const {
@@ -111,33 +99,42 @@ std::string VideoDecoder::errorText() const {
 
 bool VideoDecoder::takePicture(double time, bool wait, VideoFrame& current) {
     std::unique_lock lock(mutex_);
-    bool changed = false;
+    std::optional<Decoded> due;
     for (;;) {
         while (!pictures_.empty() && pictures_.front().time <= time + kSameTime) {
-            std::swap(current, pictures_.front());
-            keepSpare(std::move(pictures_.front().picture));
-            pictures_.pop_front();
-            changed = true;
+            due = std::move(pictures_.front());
+            pictures_.erase(pictures_.begin());
         }
-        if (!wait || !pictures_.empty() || (converted() && (picturesDecoded_ || stopped()))) {
+        if (!wait || !pictures_.empty() || picturesDecoded_ || stopped()) {
             break;
         }
+        workerWake_.notify_one();
         decoded_.wait(lock);
     }
-    if (changed) {
-        converterWake_.notify_one();
+    if (!due) {
+        return false;
     }
-    return changed;
-}
-
-void VideoDecoder::recycle(Bitmap picture) {
-    std::lock_guard lock(mutex_);
-    keepSpare(std::move(picture));
+    lock.unlock();
+    workerWake_.notify_one();
+    // Converted with the lock let go, so that the worker decodes meanwhile.
+    try {
+        converter_->convert(*due->picture, current);
+    } catch (const std::exception& e) {
+        {
+            std::lock_guard relock(mutex_);
+            noteFailure(VideoErrorCode::DecodeFailed, e.what());
+            pictures_.clear();
+        }
+        decoded_.notify_all();
+        return false;
+    }
+    current.time = due->time;
+    return true;
 }
 
 bool VideoDecoder::picturesEnded() const {
     std::lock_guard lock(mutex_);
-    return picturesDecoded_ && converted() && pictures_.empty();
+    return picturesDecoded_ && pictures_.empty();
 }
 
 std::size_t VideoDecoder::takeSound(std::span<float> out, bool wait) {
@@ -163,7 +160,6 @@ void VideoDecoder::seek(double time) {
         std::lock_guard lock(mutex_);
         ++serial_;
         seekTo_ = time;
-        toConvert_.clear();
         pictures_.clear();
         sound_.clear();
         picturesDecoded_ = false;
@@ -173,7 +169,7 @@ void VideoDecoder::seek(double time) {
 }
 
 bool VideoDecoder::wantsPicture() const {
-    return !decodeFailed_ && !picturesDecoded_ && toConvert_.size() < kDecodedAhead;
+    return !decodeFailed_ && !picturesDecoded_ && pictures_.size() < kPicturesAhead;
 }
 
 bool VideoDecoder::wantsSound() const {
@@ -197,12 +193,6 @@ void VideoDecoder::noteFailure(VideoErrorCode code, const std::string& text) {
     }
     error_ = code;
     errorText_ = text;
-}
-
-void VideoDecoder::keepSpare(Bitmap picture) {
-    if (sparePictures_.size() < kSparePictures && !picture.empty()) {
-        sparePictures_.push_back(std::move(picture));
-    }
 }
 
 void VideoDecoder::run() {
@@ -342,9 +332,9 @@ void VideoDecoder::deliverPicture(AVFrame& picture, std::uint64_t serial) {
     pushPicture(picture, serial);
 }
 
-// The decoder's picture goes to the converter as it is: FFmpeg counts the uses of its buffers.
+// The decoder's picture waits as it is: FFmpeg counts the uses of its buffers.
 void VideoDecoder::pushPicture(AVFrame& picture, std::uint64_t serial) {
-    Decoded decoded{ffmpeg::Frame(av_frame_alloc()), work_->media.pictureTime(picture), serial};
+    Decoded decoded{ffmpeg::Frame(av_frame_alloc()), work_->media.pictureTime(picture)};
     if (!decoded.picture) {
         throw FormatError("Out of memory for a picture.");
     }
@@ -354,53 +344,7 @@ void VideoDecoder::pushPicture(AVFrame& picture, std::uint64_t serial) {
         if (serial != serial_ || decodeFailed_) {
             return;
         }
-        toConvert_.push_back(std::move(decoded));
-    }
-    converterWake_.notify_one();
-}
-
-void VideoDecoder::convertAhead() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        converterWake_.wait(lock, [&] {
-            return stop_ || (!toConvert_.empty() && pictures_.size() < kPicturesAhead);
-        });
-        if (stop_) {
-            return;
-        }
-        convertNext(lock);
-    }
-}
-
-// Converts the oldest decoded picture with the lock let go; a picture of an older serial (a seek
-// came meanwhile) is dropped, and a conversion failure ends decoding.
-void VideoDecoder::convertNext(std::unique_lock<std::mutex>& lock) {
-    Decoded next = std::move(toConvert_.front());
-    toConvert_.erase(toConvert_.begin());
-    converting_ = true;
-    VideoFrame frame{{}, next.time};
-    if (!sparePictures_.empty()) {
-        frame.picture = std::move(sparePictures_.back());
-        sparePictures_.pop_back();
-    }
-    lock.unlock();
-    workerWake_.notify_one();
-    std::optional<std::string> failure;
-    try {
-        converter_->convert(*next.picture, frame);
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
-    next.picture.reset();
-    lock.lock();
-    converting_ = false;
-    if (failure) {
-        noteFailure(VideoErrorCode::DecodeFailed, *failure);
-        toConvert_.clear();
-    } else if (next.serial == serial_) {
-        pictures_.push_back(std::move(frame));
-    } else {
-        keepSpare(std::move(frame.picture));
+        pictures_.push_back(std::move(decoded));
     }
     decoded_.notify_all();
 }

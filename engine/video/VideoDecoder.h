@@ -30,10 +30,10 @@ struct VideoInfo {
 };
 
 // Opens a video file and decodes ahead of playback on a worker thread: a few pictures and about
-// a second of stereo sound at the mixer's rate. A second thread converts the decoded pictures to
-// RGBA, in order, while the worker decodes the next ones. The main thread takes pictures as they
-// fall due and the mixer takes the sound; either may wait for the threads, which is how a headless
-// run on the virtual clock stays exact.
+// a second of stereo sound at the mixer's rate. The main thread takes pictures as they fall due,
+// converting only the one it shows to RGBA while the worker decodes the next ones, and the mixer
+// takes the sound; either may wait for the worker, which is how a headless run on the virtual
+// clock stays exact. Pictures wait in the decoder's own format, at well under half the memory.
 class VideoDecoder {
 public:
     enum class Status { Opening, Ready, Failed };
@@ -54,11 +54,10 @@ public:
     VideoErrorCode error() const;
     std::string errorText() const;
 
-    // Moves into `current` the latest picture due at `time`; with `wait`, first waits until the
-    // worker has decoded past `time` (or has no more). True when `current` changed.
+    // Converts into `current` (reusing its picture when it has the size) the latest picture due at
+    // `time`; with `wait`, first waits until the worker has decoded past `time` (or has no more).
+    // True when `current` changed.
     bool takePicture(double time, bool wait, VideoFrame& current);
-    // Takes back a picture no longer shown, to fill it again.
-    void recycle(Bitmap picture);
     // Every picture has been decoded and taken.
     bool picturesEnded() const;
 
@@ -73,12 +72,10 @@ public:
 
 private:
     enum class Stream { Picture, Sound };
-    // A decoded picture waiting for its conversion.
+    // A decoded picture waiting to be shown.
     struct Decoded;
 
     void run();
-    void convertAhead();
-    void convertNext(std::unique_lock<std::mutex>& lock);
     void decodeAhead();
     void jump(double time);
     void decodeNext(Stream stream, std::uint64_t serial);
@@ -90,17 +87,13 @@ private:
     void fail(VideoErrorCode code, const std::string& text);
     // With mutex_ held.
     void noteFailure(VideoErrorCode code, const std::string& text);
-    void keepSpare(Bitmap picture);
     bool stopped() const { return status_ != Status::Ready || decodeFailed_; }
-    // No decoded picture waits for or is in conversion.
-    bool converted() const;
     bool wantsPicture() const;
     bool wantsSound() const;
 
     // Shared with the worker, under mutex_.
     mutable std::mutex mutex_;
     std::condition_variable workerWake_;
-    std::condition_variable converterWake_;
     std::condition_variable decoded_;
     Status status_ = Status::Opening;
     bool decodeFailed_ = false;
@@ -110,10 +103,7 @@ private:
     bool stop_ = false;
     std::optional<double> seekTo_;
     std::uint64_t serial_ = 0;
-    std::vector<Decoded> toConvert_;  // oldest first
-    bool converting_ = false;
-    std::deque<VideoFrame> pictures_;
-    std::vector<Bitmap> sparePictures_;
+    std::vector<Decoded> pictures_;  // oldest first
     std::deque<float> sound_;
     bool picturesDecoded_ = false;
     bool soundDecoded_ = false;
@@ -123,10 +113,9 @@ private:
     std::filesystem::path file_;
     int soundRate_;
     std::unique_ptr<Work> work_;
-    // The converter thread's own.
+    // The taking thread's own.
     std::unique_ptr<PictureConverter> converter_;
     std::thread worker_;
-    std::thread converterThread_;
 };
 
 }  // namespace engine

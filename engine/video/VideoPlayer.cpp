@@ -1,7 +1,6 @@
 #include "engine/video/VideoPlayer.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Console.h"
@@ -244,14 +243,13 @@ void VideoPlayer::presentPictures() {
         return;
     }
     show(frame_.picture);
-    decoder_->recycle(std::exchange(frame_.picture, {}));
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         raise(VideoEventType::FirstFrameReady);
     }
 }
 
-// The texture's previous picture comes back in `picture`.
+// The texture's previous picture comes back in `picture`, to be filled with the next one.
 void VideoPlayer::show(Bitmap& picture) {
     if (texture_) {
         texture_->exchangePixels(picture);
