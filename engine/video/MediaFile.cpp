@@ -9,8 +9,9 @@ namespace engine {
 namespace {
 
 constexpr double kFallbackFrameRate = 25;
-// Every frame thread holds pictures of its own: beyond four, memory grows faster than speed.
-constexpr unsigned kMostDecoderThreads = 4;
+// Every frame thread holds pictures and tables of its own (some 4 MB at 720p, 8 MB at 1080p):
+// beyond two, memory grows faster than the speed a player needs.
+constexpr unsigned kMostDecoderThreads = 2;
 
 IOError failure(const std::string& what, int code) {
     return IOError(what + " (" + ffmpeg::errorText(code) + ")");

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// The threads a picture decoder decodes on: as many as the machine has cores, up to four.
+// The threads a picture decoder decodes on: as many as the machine has cores, up to two.
 int pictureDecoderThreads();
 
 // A video file opened for decoding: its container, the decoder of its picture and, when it has
