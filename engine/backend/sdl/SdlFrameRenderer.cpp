@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/backend/sdl/QuadBatch.h"
 #include "engine/core/Console.h"
 #include "engine/render/Effects.h"
 
@@ -116,9 +117,33 @@ void drawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const DrawComma
     SDL_RenderGeometry(renderer, texture, vertices.data(), 4, indices.data(), 6);
 }
 
+// The corners of a quad drawn from a picture in the atlas, `source` being the part of the picture
+// it shows. Upright quads start and end on whole pixels, as RenderCopyEx draws them.
+std::array<SDL_Vertex, 4> atlasQuad(const DrawCommand& c, bool upright, SDL_Rect source,
+                                    TextureAtlas::Place place, int frameHeight) {
+    // The picture's pixels at the quad's corners, counted from its top row.
+    const std::array<SDL_FPoint, 4> at{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+    const SDL_Color color = sdlColor(c.color);
+    constexpr float page = TextureAtlas::kPageSize;
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        SDL_FPoint p{c.corners[k].x, static_cast<float>(frameHeight) - c.corners[k].y};
+        if (upright) {
+            p = {std::round(p.x), std::round(p.y)};
+        }
+        const float u = static_cast<float>(place.x + source.x) + at[k].x * source.w;
+        const float v = static_cast<float>(place.y + source.y) + at[k].y * source.h;
+        vertices[k] = {p, color, {u / page, v / page}};
+    }
+    return vertices;
+}
+
 }  // namespace
 
-SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, Quads quads)
+    : renderer_(renderer),
+      atlas_(quads == Quads::Batched ? std::make_unique<TextureAtlas>(renderer) : nullptr),
+      batch_(std::make_unique<QuadBatch>(renderer)) {
     const Color32 white{255, 255, 255, 255};
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     SDL_UpdateTexture(white_, nullptr, &white, 4);
@@ -127,9 +152,18 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer)
 
 SdlFrameRenderer::~SdlFrameRenderer() {
     for (auto& [key, entry] : cache_) {
-        SDL_DestroyTexture(entry.uploaded);
+        release(entry);
     }
     SDL_DestroyTexture(white_);
+}
+
+void SdlFrameRenderer::release(Entry& entry) {
+    if (entry.place) {
+        atlas_->remove(*entry.place);
+    }
+    SDL_DestroyTexture(entry.uploaded);
+    entry.place.reset();
+    entry.uploaded = nullptr;
 }
 
 SdlFrameRenderer::Upload SdlFrameRenderer::textureFor(const DrawCommand& c) {
@@ -141,15 +175,27 @@ SdlFrameRenderer::Upload SdlFrameRenderer::textureFor(const DrawCommand& c) {
     const int step = effectStep(c);
     Entry& entry = cache_[{texture->id(), raster.width(), step}];
     entry.lastUsed = frame_;
-    if (entry.uploaded && entry.version == texture->version()) {
-        return {entry.uploaded, raster.width()};
+    const bool uploaded = entry.uploaded || entry.place;
+    if (uploaded && entry.version == texture->version()) {
+        return {entry.place ? entry.place->page : entry.uploaded, raster.width(), entry.place};
     }
-    SDL_DestroyTexture(entry.uploaded);
-    entry.uploaded = nullptr;
+    entry.changes = entry.changes || uploaded;
+    release(entry);
     entry.texture = c.texture;
     entry.version = texture->version();
     const Bitmap pixels =
         step == 0 ? raster : applyEffect(raster, c.effect, static_cast<float>(step) / kEffectSteps);
+    return upload(entry, pixels, texture->filterMode());
+}
+
+SdlFrameRenderer::Upload SdlFrameRenderer::upload(Entry& entry, const Bitmap& pixels,
+                                                  FilterMode filter) {
+    if (atlas_ && !entry.changes) {
+        entry.place = atlas_->add(pixels, filter == FilterMode::Point);
+        if (entry.place) {
+            return {entry.place->page, pixels.width(), entry.place};
+        }
+    }
     SDL_Texture* uploaded =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                           pixels.width(), pixels.height());
@@ -159,11 +205,10 @@ SdlFrameRenderer::Upload SdlFrameRenderer::textureFor(const DrawCommand& c) {
     }
     SDL_UpdateTexture(uploaded, nullptr, pixels.pixels().data(), pixels.width() * 4);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(uploaded, texture->filterMode() == FilterMode::Point
-                                          ? SDL_ScaleModeNearest
-                                          : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(
+        uploaded, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     entry.uploaded = uploaded;
-    return {uploaded, raster.width()};
+    return {uploaded, pixels.width()};
 }
 
 void SdlFrameRenderer::drawCommand(const DrawCommand& c, int frameHeight) {
@@ -171,10 +216,17 @@ void SdlFrameRenderer::drawCommand(const DrawCommand& c, int frameHeight) {
     if (!upload.texture) {
         return;
     }
+    const auto turned = turnedRectOf(c, frameHeight);
+    if (upload.place) {
+        const bool upright = turned && std::abs(turned->degrees) < 1e-3;
+        batch_->add(upload.texture, atlasQuad(c, upright, sourceRect(c, upload.rasterWidth),
+                                              *upload.place, frameHeight));
+        return;
+    }
+    batch_->flush();
     const SDL_Color color = sdlColor(c.color);
     SDL_SetTextureColorMod(upload.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(upload.texture, color.a);
-    const auto turned = turnedRectOf(c, frameHeight);
     if (!turned) {
         drawTriangles(renderer_, upload.texture, c, frameHeight);
         return;
@@ -215,6 +267,7 @@ void SdlFrameRenderer::draw(const RenderFrame& frame, int top, int bottom) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer_, &band);
     for (const CameraPass& pass : frame.passes) {
+        batch_->flush();
         const SDL_Rect clip = sdlRect(pass.viewport, frame.height);
         SDL_RenderSetClipRect(renderer_, &clip);
         SDL_Rect cleared;
@@ -226,8 +279,10 @@ void SdlFrameRenderer::draw(const RenderFrame& frame, int top, int bottom) {
         }
         drawCommands(pass.commands, frame.height, rows);
     }
+    batch_->flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     drawCommands(frame.overlay, frame.height, rows);
+    batch_->flush();
     forgetUnused();
 }
 
@@ -242,7 +297,7 @@ void SdlFrameRenderer::prepare(const RenderFrame& frame) {
 void SdlFrameRenderer::forgetUnused() {
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (!it->second.texture || frame_ - it->second.lastUsed > kUnusedFrames) {
-            SDL_DestroyTexture(it->second.uploaded);
+            release(it->second);
             it = cache_.erase(it);
         } else {
             ++it;

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <tuple>
 
+#include "engine/backend/sdl/TextureAtlas.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderFrame.h"
@@ -13,11 +16,19 @@ struct SDL_Texture;
 
 namespace engine {
 
+class QuadBatch;
+
 // Draws frames with an SDL renderer onto its current target, keeping the textures it uploaded
 // for as long as they are used.
 class SdlFrameRenderer {
 public:
-    explicit SdlFrameRenderer(SDL_Renderer* renderer);
+    // How quads reach the renderer: one call each, or, from small pictures shared in an atlas,
+    // one call for each run of quads in drawing order whose pictures share a page. One call each
+    // suits the software renderer, which draws a quad turned by RenderCopyEx exactly and
+    // triangles not quite.
+    enum class Quads { OneByOne, Batched };
+
+    explicit SdlFrameRenderer(SDL_Renderer* renderer, Quads quads = Quads::OneByOne);
     ~SdlFrameRenderer();
     SdlFrameRenderer(const SdlFrameRenderer&) = delete;
     SdlFrameRenderer& operator=(const SdlFrameRenderer&) = delete;
@@ -39,13 +50,18 @@ private:
     struct Entry {
         Ref<Texture> texture;
         std::uint64_t version = 0;
+        // A texture of its own, or a place in the atlas.
         SDL_Texture* uploaded = nullptr;
+        std::optional<TextureAtlas::Place> place;
+        // Pictures that change after their first upload get textures of their own.
+        bool changes = false;
         std::int64_t lastUsed = 0;
     };
 
     struct Upload {
         SDL_Texture* texture;
         int rasterWidth;
+        std::optional<TextureAtlas::Place> place = std::nullopt;
     };
 
     struct Rows {
@@ -57,9 +73,13 @@ private:
     // The upload to draw a command with: a white pixel for a flat quad, none when the command's
     // texture is gone or cannot be uploaded.
     Upload textureFor(const DrawCommand& command);
+    Upload upload(Entry& entry, const Bitmap& pixels, FilterMode filter);
+    void release(Entry& entry);
     void forgetUnused();
 
     SDL_Renderer* renderer_;
+    std::unique_ptr<TextureAtlas> atlas_;
+    std::unique_ptr<QuadBatch> batch_;
     SDL_Texture* white_ = nullptr;
     std::map<Key, Entry> cache_;
     std::int64_t frame_ = 0;

@@ -54,7 +54,7 @@ Window::Window(const Options& options) {
         throw InvalidOperationError(std::string("The window could not be opened: ") +
                                     SDL_GetError());
     }
-    frames_ = std::make_unique<SdlFrameRenderer>(sdl_->renderer);
+    frames_ = std::make_unique<SdlFrameRenderer>(sdl_->renderer, SdlFrameRenderer::Quads::Batched);
     setFullScreen(options.fullScreen);
     sizeChanged();
 }

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/ScreenshotRecorder.h"
 #include "engine/backend/sdl/WindowDriver.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RegisterRenderComponents.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/RegisterTextComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "tests/engine/backend/sdl/SampleShot.h"
@@ -60,6 +65,63 @@ TEST_F(WindowOnDisplay, OpensAt1280x720AndDrawsWhatTheOffscreenRendererDraws) {
     ASSERT_EQ(shown.height(), 720);
     // Edges may be smoothed differently by the display's renderer; the picture is the same.
     EXPECT_LT(vesk::test::differingShare(shown, offscreen, 40), 0.01);
+}
+
+// Overlapping sprites whose pictures alternate between small ones, one large one and one
+// filtered to the nearest pixel, in rising order, under a camera of size 5 (72 pixels a unit).
+struct Staircase {
+    std::unique_ptr<Texture> red = Texture::create(8, 8, {1, 0, 0, 1});
+    std::unique_ptr<Texture> green = Texture::create(8, 8, {0, 1, 0, 1});
+    std::unique_ptr<Texture> large = Texture::create(300, 300, {0, 0, 1, 1});
+    std::unique_ptr<Texture> point = Texture::create(4, 4, {1, 1, 0, 1});
+    std::vector<std::unique_ptr<Sprite>> sprites;
+
+    Staircase() { point->setFilterMode(FilterMode::Point); }
+
+    void build() {
+        SceneObject& camera = SceneObject::create("Main Camera");
+        camera.setTag(Camera::kMainCameraTag);
+        camera.transform().setPosition({0, 0, -10});
+        camera.addComponent<Camera>();
+        Texture* order[] = {red.get(),   green.get(), large.get(), red.get(),  point.get(),
+                            green.get(), red.get(),   large.get(), green.get()};
+        for (int i = 0; i < 9; ++i) {
+            Texture& t = *order[i];
+            sprites.push_back(Sprite::create(
+                t, {0, 0, static_cast<float>(t.width()), static_cast<float>(t.height())},
+                {0.5f, 0.5f}, static_cast<float>(t.width()) / 2));
+            SceneObject& o = SceneObject::create("step");
+            o.transform().setPosition({-4 + i * 0.8f, -2 + i * 0.4f, 0});
+            o.transform().setLocalEulerAngles({0, 0, i % 3 == 1 ? 30.0f : 0.0f});
+            auto& r = o.addComponent<SpriteRenderer>();
+            r.setSprite(*sprites.back());
+            r.setSortingOrder(i);
+        }
+    }
+};
+
+TEST_F(WindowOnDisplay, SpritesFromManyPicturesKeepTheirDrawingOrder) {
+    Staircase offscreenScene;
+    HeadlessDriver headless;
+    OffscreenRenderer& offscreen = OffscreenRenderer::attach(headless.runtime(), 1280, 720);
+    offscreenScene.build();
+    headless.step();
+    const Bitmap expected = offscreen.capture();
+
+    Staircase windowScene;
+    WindowDriver driver;
+    driver.window().keepFrames();
+    windowScene.build();
+    ASSERT_TRUE(driver.step());
+    const Bitmap shown = driver.window().capture();
+    EXPECT_LT(vesk::test::differingShare(shown, expected, 40), 0.002);
+    // Where the third step overlaps the second, the third is on top.
+    EXPECT_EQ(shown.pixel(440, 460), (Color32{0, 0, 255, 255}));
+
+    // A picture that changes is drawn as it is now.
+    windowScene.red->setPixels(Bitmap(8, 8, {255, 255, 255, 255}));
+    ASSERT_TRUE(driver.step());
+    EXPECT_EQ(driver.window().capture().pixel(290, 560), (Color32{255, 255, 255, 255}));
 }
 
 TEST_F(WindowOnDisplay, RecordingScreenshotsKeepsTheFrames) {
