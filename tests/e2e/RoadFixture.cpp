@@ -129,8 +129,9 @@ void RoadTest::reachMainMenu() {
 
 void RoadTest::step() {
     auto* web = driver_->runtime().findSystem<engine::WebRequestSystem>();
-    if (web && web->inFlight() > 0) {
-        web->waitForCompletion(std::chrono::seconds(10));
+    // An answer that never comes fails the road here, not later through a scene's time limit.
+    if (web && web->inFlight() > 0 && !web->waitForCompletion(std::chrono::seconds(10))) {
+        ADD_FAILURE() << "A web request had no answer within 10 s in " << activeScene();
     }
     driver_->step();
     watchLoadingScreen();
