@@ -1,9 +1,11 @@
 # Builds the Debian package from BUILD_DIR into PACKAGE_DIR as `cpack -G DEB` does, and expects
 # PACKAGE (its file name) with dependencies computed from the program's shared libraries.
+# TIME_FACTOR stretches the time limit for slower (sanitizer) builds.
 file(REMOVE_RECURSE ${PACKAGE_DIR})
+math(EXPR timeout "120 * ${TIME_FACTOR}")
 execute_process(COMMAND ${CMAKE_CPACK_COMMAND} -G DEB -B ${PACKAGE_DIR}
                 WORKING_DIRECTORY ${BUILD_DIR} RESULT_VARIABLE code OUTPUT_VARIABLE output
-                ERROR_VARIABLE output TIMEOUT 120)
+                ERROR_VARIABLE output TIMEOUT ${timeout})
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "cpack failed (${code}):\n${output}")
 endif()

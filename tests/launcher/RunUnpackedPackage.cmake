@@ -2,6 +2,7 @@
 # installing it: from another folder, without --content, against a fresh home, for SECONDS of game
 # time. Expects the start-up to reach the main menu, the settings in the home's data folder and
 # nothing new in the unpacked tree.
+# TIME_FACTOR stretches the time limit for slower (sanitizer) builds.
 set(root ${WORK}/root)
 set(home ${WORK}/home)
 file(REMOVE_RECURSE ${WORK})
@@ -24,12 +25,13 @@ foreach(licence "License: VESK" "License: SIL-OFL-1.1" "SIL OPEN FONT LICENSE Ve
 endforeach()
 
 file(GLOB_RECURSE before LIST_DIRECTORIES true ${root}/*)
+math(EXPR timeout "60 * ${TIME_FACTOR}")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=VESK_CONTENT --unset=XDG_DOCUMENTS_DIR HOME=${home}
           XDG_DATA_HOME=${home}/.local/share XDG_CONFIG_HOME=${home}/.config
           ${root}/usr/bin/vesk --headless --run-seconds ${SECONDS} disable_connectivity
   WORKING_DIRECTORY ${home} RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE error
-  TIMEOUT 60)
+  TIMEOUT ${timeout})
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "exit code ${code}; standard output:\n${output}\nstandard error:\n${error}")
 endif()
