@@ -17,9 +17,11 @@ namespace engine {
 namespace {
 
 // Bands are at least this many rows high; a thread costs more than drawing fewer.
-constexpr int kFewestRows = 64;
-// Each band keeps its own copy of the uploaded textures, so their number stays small.
-constexpr unsigned kMostBands = 8;
+constexpr int kFewestRows = 40;
+// Each band keeps its own copy of the uploaded textures. A quad crossing bands is stretched and
+// turned again in each, so a frame waits for the band that meets the most quads: at 720 rows
+// with quads some 70 rows high, 8 bands wait 1.3 times as long as 15 (counted in instructions).
+constexpr unsigned kMostBands = 16;
 
 int bandCount(int height, int asked) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
