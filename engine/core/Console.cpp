@@ -133,4 +133,12 @@ bool Console::echo() {
     return listeners().echo.load();
 }
 
+bool Console::isHeard(ListenerToken except) {
+    const Listeners& l = listeners();
+    const std::vector<Registered>& listening = l.list.read();
+    return l.echo.load() ||
+           std::any_of(listening.begin(), listening.end(),
+                       [except](const Registered& r) { return r.token != except; });
+}
+
 }  // namespace engine

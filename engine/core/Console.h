@@ -34,6 +34,8 @@ public:
 
     static void setEcho(bool echo);
     static bool echo();
+    // Whether a message would reach anyone now: the echo, or a listener other than `except`.
+    static bool isHeard(ListenerToken except = {});
 
 private:
     // Echoes and hands the message to the listeners with the stack of whoever logged.

@@ -30,6 +30,9 @@ bool DefaultLogger::CanHandle(const TagArray&, bool isCapture) {
 }
 
 void DefaultLogger::echo(engine::LogType type, const TagArray& tags, const Message& message) {
+    if (!engine::Console::isHeard(_capture)) {
+        return;
+    }
     const std::string line = WriteTag(tags, message);
     CaptureGuard::Scope ignoreCapture;
     engine::Console::write(type, line);

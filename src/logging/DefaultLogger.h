@@ -9,6 +9,10 @@ namespace VeskUtils::Common::Logging {
 // lines it writes are not captured again.
 class DefaultLogger : public AbstractLogger {
 public:
+    // `capture` is the console listener that captures console lines for the facade; as it skips
+    // the lines this logger writes, a line that nobody else would hear is not made at all.
+    explicit DefaultLogger(engine::ListenerToken capture = {}) : _capture(capture) {}
+
     void LogError(const TagArray& tags, const Message& message) override;
     void LogException(const TagArray& tags, const std::exception_ptr& exception) override;
     void LogWarning(const TagArray& tags, const Message& message) override;
@@ -17,6 +21,8 @@ public:
 
 private:
     void echo(engine::LogType type, const TagArray& tags, const Message& message);
+
+    const engine::ListenerToken _capture;
 };
 
 }  // namespace VeskUtils::Common::Logging

@@ -13,7 +13,7 @@ VESKLogger::VESKLogger() {
     _consoleToken =
         engine::Console::addListener(std::bind_front(&VESKLogger::EngineLogReceived, this), false);
     _fileLogger = std::make_unique<Logging::FileLogger>();
-    _ownedLoggers.push_back(std::make_unique<DefaultLogger>());
+    _ownedLoggers.push_back(std::make_unique<DefaultLogger>(_consoleToken));
     add(*_ownedLoggers.back());
     add(*_fileLogger);
 }

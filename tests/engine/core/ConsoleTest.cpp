@@ -183,6 +183,30 @@ TEST(Console, EchoesToStandardError) {
     EXPECT_THAT(text, HasSubstr("Warning"));
 }
 
+// A message nobody would hear need not be made: the echo or a listener other than the one left
+// out hears it.
+TEST(Console, IsHeardByTheEchoOrByAListenerOtherThanTheOneLeftOut) {
+    const bool echo = Console::echo();
+    Console::setEcho(false);
+    const auto mine = Console::addListener([](auto&, auto&, LogType) {}, false);
+    const bool heardWithoutMine = Console::isHeard(mine);
+    const bool heardWithMine = Console::isHeard();
+    bool heardByAnother = false;
+    {
+        Ear ear;
+        heardByAnother = Console::isHeard(mine);
+    }
+    Console::setEcho(true);
+    const bool heardByTheEcho = Console::isHeard(mine);
+    Console::removeListener(mine);
+    Console::setEcho(echo);
+
+    EXPECT_FALSE(heardWithoutMine);
+    EXPECT_TRUE(heardWithMine);
+    EXPECT_TRUE(heardByAnother);
+    EXPECT_TRUE(heardByTheEcho);
+}
+
 TEST(Console, ARemovedListenerHearsNoMore) {
     vesk::test::ConsoleCapture quiet;
     int calls = 0;
