@@ -1,7 +1,8 @@
 // Records written to the log file per second from 1, 4 and 8 threads: the facade against spdlog
 // writing the same bytes (time, line text, a call stack and the empty line) with a flush after
 // every record. The facade also captures the call stack of each record; spdlog gets one captured
-// beforehand.
+// beforehand. One bare write(2) of the finished record per record, from one thread, shows how
+// far any logger that writes each record out before it returns can get ahead of spdlog there.
 
 #include <benchmark/benchmark.h>
 #include <spdlog/sinks/basic_file_sink.h>
@@ -10,10 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "bench/common/BenchRatios.h"
 #include "engine/core/Console.h"
+#include "engine/platform/FileDescriptor.h"
 #include "engine/platform/Paths.h"
 #include "src/logging/CommonTags.h"
 #include "src/logging/FilteredCallStack.h"
@@ -72,12 +75,31 @@ std::shared_ptr<spdlog::logger> spdlogToFile() {
     return logger;
 }
 
+// What spdlog is given: the line, the stack and the empty line but the last line break, which
+// spdlog adds.
+std::string spdlogRecord() {
+    return std::string("[WARNING][SAVE_FILE] ") + kMessage + "\n" +
+           Logging::currentFilteredCallStack() + "\n";
+}
+
 void spdlogToLogFile(benchmark::State& state) {
     static const std::shared_ptr<spdlog::logger> logger = spdlogToFile();
-    static const std::string record = std::string("[WARNING][SAVE_FILE] ") + kMessage + "\n" +
-                                      Logging::currentFilteredCallStack() + "\n";
+    static const std::string record = spdlogRecord();
     for (auto _ : state) {
         logger->log(spdlog::level::warn, spdlog::string_view_t(record));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void bareWriteToLogFile(benchmark::State& state) {
+    static std::optional<engine::FileDescriptor> file =
+        engine::FileDescriptor::createForAppending(folder().path() / "bare.log");
+    const std::string record = "[12-00-00]" + spdlogRecord() + "\n";
+    for (auto _ : state) {
+        if (file->tryWriteAll(record.data(), record.size())) {
+            state.SkipWithError("write failed");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -89,6 +111,9 @@ const bool kRatios = [] {
         vesk::bench::addRatio({"facade over spdlog, " + std::to_string(threads) + " thread(s)",
                                "facadeToLogFile" + run, "spdlogToLogFile" + run, goal});
     }
+    vesk::bench::addRatio({"bare write(2) over spdlog, 1 thread (the bound at one thread)",
+                           "bareWriteToLogFile/real_time", "spdlogToLogFile/real_time/threads:1",
+                           1.3});
     return true;
 }();
 
@@ -96,3 +121,4 @@ const bool kRatios = [] {
 
 BENCHMARK(facadeToLogFile)->Threads(1)->Threads(4)->Threads(8)->UseRealTime();
 BENCHMARK(spdlogToLogFile)->Threads(1)->Threads(4)->Threads(8)->UseRealTime();
+BENCHMARK(bareWriteToLogFile)->UseRealTime();
