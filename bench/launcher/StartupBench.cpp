@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,13 @@ void timeRuns(benchmark::State& state, const Road& road) {
         return;
     }
     const vesk::bench::ScratchFolder data;
-    secondsToScene(data.path(), road);  // the first run makes the data folder
-    for (auto _ : state) {
-        state.SetIterationTime(secondsToScene(data.path(), road));
+    try {
+        secondsToScene(data.path(), road);  // the first run makes the data folder
+        for (auto _ : state) {
+            state.SetIterationTime(secondsToScene(data.path(), road));
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
     }
 }
 

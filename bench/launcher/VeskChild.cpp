@@ -1,6 +1,7 @@
 #include "bench/launcher/VeskChild.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -8,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -16,6 +18,12 @@
 extern char** environ;
 
 namespace vesk::bench {
+
+namespace {
+// A program that has not drawn the scene waited for after this long (the main menu comes within
+// seconds) is taken as hung: its run fails instead of the benchmark waiting for ever.
+constexpr double kPatienceSeconds = 60;
+}  // namespace
 
 double monotonicSeconds() {
     timespec now{};
@@ -84,41 +92,63 @@ TracedProcess::TracedProcess(std::vector<std::string> args) {
         close(out[0]);
         throw std::runtime_error("cannot start " + args[0]);
     }
-    output_ = fdopen(out[0], "r");
+    output_ = out[0];
 }
 
 TracedProcess::~TracedProcess() {
     stop();
-    std::fclose(output_);
+    close(output_);
+}
+
+std::optional<std::string> TracedProcess::nextLine(double deadline) {
+    for (;;) {
+        if (const auto end = pending_.find('\n'); end != std::string::npos) {
+            std::string line = pending_.substr(0, end + 1);
+            pending_.erase(0, end + 1);
+            return line;
+        }
+        pollfd ready{output_, POLLIN, 0};
+        const double left = deadline - monotonicSeconds();
+        const int polled = left > 0 ? poll(&ready, 1, static_cast<int>(left * 1000) + 1) : 0;
+        if (polled < 0 && errno == EINTR) {
+            continue;
+        }
+        if (polled <= 0) {
+            throw std::runtime_error("the program has not drawn the scene in " +
+                                     std::to_string(static_cast<int>(kPatienceSeconds)) +
+                                     " s: taken as hung");
+        }
+        char buffer[4096];
+        const ssize_t got = read(output_, buffer, sizeof buffer);
+        if (got <= 0) {
+            return std::nullopt;
+        }
+        pending_.append(buffer, static_cast<std::size_t>(got));
+    }
 }
 
 SceneDrawn TracedProcess::sceneDrawn(const std::string& scene) {
     const std::string wanted = "vesk: scene \"" + scene + "\" drawn at clock ";
-    char* line = nullptr;
-    std::size_t size = 0;
-    SceneDrawn drawn;
-    while (drawn.clock == 0 && getline(&line, &size, output_) > 0) {
-        const std::string text = line;
-        if (text.starts_with(wanted)) {
-            drawn.clock = std::strtod(text.c_str() + wanted.size(), nullptr);
+    const double deadline = monotonicSeconds() + kPatienceSeconds;
+    while (const auto line = nextLine(deadline)) {
+        if (line->starts_with(wanted)) {
+            SceneDrawn drawn;
+            drawn.clock = std::strtod(line->c_str() + wanted.size(), nullptr);
             constexpr std::string_view kFades = "fades and videos ";
-            if (const auto at = text.find(kFades); at != std::string::npos) {
-                drawn.fadesAndVideos = std::strtod(text.c_str() + at + kFades.size(), nullptr);
+            if (const auto at = line->find(kFades); at != std::string::npos) {
+                drawn.fadesAndVideos = std::strtod(line->c_str() + at + kFades.size(), nullptr);
             }
+            return drawn;
         }
     }
-    std::free(line);
-    if (drawn.clock == 0) {
-        throw std::runtime_error("the program never drew the scene " + scene);
-    }
-    return drawn;
+    throw std::runtime_error("the program never drew the scene " + scene);
 }
 
 long TracedProcess::peakKilobytes() {
     if (peak_ < 0) {
         // Read to the end, or a child with much to say would wait for room in the pipe.
         char buffer[4096];
-        while (std::fread(buffer, 1, sizeof buffer, output_) > 0) {
+        while (read(output_, buffer, sizeof buffer) > 0) {
         }
         int status = 0;
         rusage usage{};

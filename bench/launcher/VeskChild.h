@@ -2,8 +2,8 @@
 
 #include <sys/types.h>
 
-#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,16 +26,20 @@ public:
 
     // The monotonic clock just before the process was made.
     double startedAt() const noexcept { return startedAt_; }
-    // The line of the first frame of the scene; throws when the program ends without drawing it.
+    // The line of the first frame of the scene; throws when the program ends without drawing it
+    // or has not drawn it in a minute.
     SceneDrawn sceneDrawn(const std::string& scene);
     // Waits for the program to end; its peak resident memory in kilobytes.
     long peakKilobytes();
 
 private:
+    // The next line of the program's output, or nothing at its end; throws past the deadline.
+    std::optional<std::string> nextLine(double deadline);
     void stop();
 
     pid_t pid_ = 0;
-    FILE* output_ = nullptr;
+    int output_ = -1;
+    std::string pending_;  // read but not yet a whole line
     double startedAt_ = 0;
     long peak_ = -1;
 };
