@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/backend/sdl/BandEdges.h"
 #include "engine/backend/sdl/SdlFrameRenderer.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Runtime.h"
@@ -46,13 +47,11 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, int bands) {
     const int count = bandCount(height, bands);
     for (int i = 0; surface_ && i < count; ++i) {
         Band band;
-        band.top = height * i / count;
-        band.bottom = height * (i + 1) / count;
         // Each band draws straight into its own rows of the picture.
         band.view.reset(SDL_CreateRGBSurfaceWithFormatFrom(
-            static_cast<char*>(surface_->pixels) + band.top * surface_->pitch, width,
-            band.bottom - band.top, 32, surface_->pitch, SDL_PIXELFORMAT_RGBA32));
+            surface_->pixels, width, height, 32, surface_->pitch, SDL_PIXELFORMAT_RGBA32));
         if (band.view) {
+            setRows(band, height * i / count, height * (i + 1) / count);
             band.renderer.reset(SDL_CreateSoftwareRenderer(band.view.get()));
         }
         if (!band.renderer) {
@@ -87,6 +86,17 @@ int OffscreenRenderer::height() const noexcept {
     return surface_->h;
 }
 
+void OffscreenRenderer::setRows(Band& band, int top, int bottom) {
+    band.top = top;
+    band.bottom = bottom;
+    // The band's renderer keeps its surface; SDL reads a surface's pixels, size and clip afresh
+    // for each draw, so the surface can move over other rows between frames.
+    SDL_Surface* view = band.view.get();
+    view->pixels = static_cast<char*>(surface_->pixels) + top * surface_->pitch;
+    view->h = bottom - top;
+    SDL_SetClipRect(view, nullptr);
+}
+
 void OffscreenRenderer::drawBand(Band& band, const RenderFrame& frame) {
     band.frames->draw(frame, band.top, band.bottom);
     SDL_RenderFlush(band.renderer.get());
@@ -94,6 +104,13 @@ void OffscreenRenderer::drawBand(Band& band, const RenderFrame& frame) {
 
 void OffscreenRenderer::render(const RenderFrame& frame) {
     SdlFrameRenderer::prepare(frame);
+    if (bands_.size() > 1 && frame.height == height()) {
+        // The frame waits for its busiest band, so the bands share out the frame's work.
+        const std::vector<int> edges = bandEdges(frame, static_cast<int>(bands_.size()));
+        for (std::size_t i = 0; i < bands_.size(); ++i) {
+            setRows(bands_[i], edges[i], edges[i + 1]);
+        }
+    }
     std::vector<std::jthread> others;
     others.reserve(bands_.size() - 1);
     for (std::size_t i = 1; i < bands_.size(); ++i) {

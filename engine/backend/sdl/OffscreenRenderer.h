@@ -43,7 +43,7 @@ private:
     };
 
     // A renderer with its own uploads, drawing the rows from `top` to `bottom` into `view`, a
-    // surface over those rows of the picture.
+    // surface over those rows of the picture. The rows change from frame to frame.
     struct Band {
         std::unique_ptr<SDL_Surface, SurfaceDeleter> view;
         std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
@@ -52,6 +52,7 @@ private:
         int bottom = 0;
     };
 
+    void setRows(Band& band, int top, int bottom);
     void drawBand(Band& band, const RenderFrame& frame);
 
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
