@@ -66,9 +66,12 @@ protected:
         auto result = std::make_shared<StreamingAssetsLoadResult>();
         Host& host = engine::SceneObject::create("host").addComponent<Host>();
         host.startRoutine(IOUtility::GetRawFileFromStreamingAsset(asset, result));
-        // The request runs on the web worker in real time; the frames go on once it is in.
-        driver_.runtime().system<engine::WebRequestSystem>().waitForCompletion(
-            std::chrono::seconds(5));
+        // The request runs on the web worker in real time; the frames go on once it is in. A
+        // refused name sends none, and nothing is waited for.
+        auto& requests = driver_.runtime().system<engine::WebRequestSystem>();
+        if (requests.inFlight() > 0) {
+            requests.waitForCompletion(std::chrono::seconds(5));
+        }
         driver_.step(3);
         return result;
     }
