@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequestSystem.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Template.h"
@@ -46,8 +47,21 @@ void ChildRoad::start() {
     driver_->loadScene(launch.at("firstScene").get<std::string>());
 }
 
+// While a web request is out (a video's extraction) the virtual clock waits for its answer, as the
+// real one would pass only milliseconds: on a busy machine game time would otherwise run ahead.
+void ChildRoad::step() {
+    auto* web = driver_->runtime().findSystem<engine::WebRequestSystem>();
+    if (web && web->inFlight() > 0) {
+        web->waitForCompletion(std::chrono::seconds(10));
+    }
+    driver_->step();
+}
+
 bool ChildRoad::runUntil(const std::function<bool()>& condition) {
-    return driver_->runUntil(condition, kMostFrames);
+    for (int frame = 0; frame < kMostFrames && !condition(); ++frame) {
+        step();
+    }
+    return condition();
 }
 
 bool ChildRoad::reach(const std::string& scene) {
@@ -72,7 +86,8 @@ void ChildRoad::tap(const std::string& path) {
                                        ? engine::ScriptPoint(rect->screenRect().center())
                                        : engine::ScriptPoint::world(target->transform().position());
     driver_->input().next().click(at, 1);
-    driver_->step(2);
+    step();
+    step();
 }
 
 bool ChildRoad::playsVideo(const std::string& path) {
@@ -82,7 +97,8 @@ bool ChildRoad::playsVideo(const std::string& path) {
 }
 
 void ChildRoad::runFor(double seconds) {
-    driver_->runFor(seconds);
+    const double until = engine::Time::time() + seconds;
+    runUntil([&] { return engine::Time::time() >= until; });
 }
 
 long peakKilobytesOf(const std::function<bool()>& road) {

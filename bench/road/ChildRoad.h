@@ -25,9 +25,11 @@ public:
     // Whether the object of the active scene has a video player that plays.
     bool playsVideo(const std::string& path);
     void runFor(double seconds);
+    // Steps until the condition holds; false if it never does.
+    bool runUntil(const std::function<bool()>& condition);
 
 private:
-    bool runUntil(const std::function<bool()>& condition);
+    void step();
 
     std::unique_ptr<engine::HeadlessDriver> driver_;
 };

@@ -9,6 +9,8 @@
 
 #include "bench/common/BenchRatios.h"
 #include "bench/road/ChildRoad.h"
+#include "src/data/ISettings.h"
+#include "src/data/SettingsFactory.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -17,14 +19,15 @@ using vesk::bench::ChildRoad;
 
 constexpr double kGoalMegabytes = 110;
 constexpr double kLessonSeconds = 5;
-// Long enough for the introduction to start, which is when it counts as played.
-constexpr double kFirstRunSeconds = 6;
 
+// Until the introduction starts, which is when it counts as played.
 bool firstRun(const std::filesystem::path& folder) {
     ChildRoad road(folder);
     road.start();
-    road.runFor(kFirstRunSeconds);
-    return true;
+    return road.runUntil([] {
+        auto* settings = VeskUtils::Data::SettingsFactory::Settings();
+        return settings && settings->playedIntro();
+    });
 }
 
 bool toAPlayingLesson(const std::filesystem::path& folder) {
