@@ -64,9 +64,23 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, int bands) {
         throw InvalidOperationError(std::string("The offscreen renderer could not start: ") +
                                     SDL_GetError());
     }
+    // The other bands' threads wait between frames: starting them anew each frame would hold up
+    // the frame by the time it takes to start them one after another.
+    if (count > 1) {
+        start_ = std::make_unique<std::barrier<>>(count);
+        done_ = std::make_unique<std::barrier<>>(count);
+        for (std::size_t i = 1; i < bands_.size(); ++i) {
+            workers_.emplace_back([this, i] { work(i); });
+        }
+    }
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
+    if (!workers_.empty()) {
+        stopping_ = true;
+        start_->arrive_and_wait();
+        workers_.clear();
+    }
     for (Band& band : bands_) {
         band.frames.reset();  // its textures belong to the band's renderer
     }
@@ -111,17 +125,31 @@ void OffscreenRenderer::render(const RenderFrame& frame) {
             setRows(bands_[i], edges[i], edges[i + 1]);
         }
     }
-    std::vector<std::jthread> others;
-    others.reserve(bands_.size() - 1);
-    for (std::size_t i = 1; i < bands_.size(); ++i) {
-        others.emplace_back([this, &frame, i] {
-            drawBand(bands_[i], frame);
-            // SDL keeps per-thread data (its last error) for threads it did not start; these
-            // threads end with the frame, so they hand it back.
-            SDL_TLSCleanup();
-        });
+    if (workers_.empty()) {
+        drawBand(bands_.front(), frame);
+        return;
     }
+    frame_ = &frame;
+    start_->arrive_and_wait();
+    // The other bands are waited for even when drawing this one fails.
+    struct Done {
+        std::barrier<>& done;
+        ~Done() { done.arrive_and_wait(); }
+    } done{*done_};
     drawBand(bands_.front(), frame);
+}
+
+void OffscreenRenderer::work(std::size_t band) {
+    for (;;) {
+        start_->arrive_and_wait();
+        if (stopping_) {
+            break;
+        }
+        drawBand(bands_[band], *frame_);
+        done_->arrive_and_wait();
+    }
+    // SDL keeps per-thread data (its last error) for threads it did not start.
+    SDL_TLSCleanup();
 }
 
 Bitmap OffscreenRenderer::capture() {

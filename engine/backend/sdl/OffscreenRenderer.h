@@ -1,7 +1,9 @@
 #pragma once
 
+#include <barrier>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/backend/sdl/SdlTarget.h"
@@ -54,9 +56,18 @@ private:
 
     void setRows(Band& band, int top, int bottom);
     void drawBand(Band& band, const RenderFrame& frame);
+    // The loop of the thread drawing the band at `band`, one frame each round.
+    void work(std::size_t band);
 
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
     std::vector<Band> bands_;
+    // Every band's thread arrives at `start_` when a frame is to be drawn (or it is to stop) and
+    // at `done_` when its band is drawn; the renderer's own thread draws the first band.
+    std::unique_ptr<std::barrier<>> start_;
+    std::unique_ptr<std::barrier<>> done_;
+    const RenderFrame* frame_ = nullptr;
+    bool stopping_ = false;
+    std::vector<std::jthread> workers_;
 };
 
 }  // namespace engine
