@@ -55,6 +55,18 @@ bool CallStackFrames::operator==(const CallStackFrames& other) const noexcept {
 
 namespace {
 
+// libunwind sets itself up on its first walk, unguarded, and threads that make their first walks
+// at once race on that set-up. The first walk is made here, once, in a static's initialiser,
+// which orders it before every walk of every thread.
+void setUpUnwinder() {
+    static const bool ready = [] {
+        unw_context_t context;
+        unw_cursor_t cursor;
+        return unw_getcontext(&context) == 0 && unw_init_local(&cursor, &context) == 0;
+    }();
+    static_cast<void>(ready);
+}
+
 // The frames from the function this is inlined into outward, that function's own first, at most
 // kMost in all. libunwind rather than glibc's backtrace: it keeps what it learnt of each return
 // address, where backtrace searches every loaded library's unwind tables for every frame.
@@ -62,6 +74,7 @@ namespace {
 // libunwind's fast walk keeps a cache per thread whose clean-up at thread exit the thread
 // sanitizer cannot follow: checked builds step from frame to frame instead (same frames).
 [[gnu::always_inline]] inline CallStackFrames framesHere() {
+    setUpUnwinder();
     CallStackFrames frames;
     unw_context_t context;
     unw_cursor_t cursor;
@@ -77,6 +90,7 @@ namespace {
 }
 #else
 [[gnu::always_inline]] inline CallStackFrames framesHere() {
+    setUpUnwinder();
     CallStackFrames frames;
     const int count =
         unw_backtrace(frames.addresses.data(), static_cast<int>(CallStackFrames::kMost));
