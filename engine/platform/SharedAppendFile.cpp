@@ -3,9 +3,10 @@
 namespace engine {
 namespace {
 
-// Rounds a waiting thread spins before it sleeps: about fifteen microseconds, several batch
-// writes, so that on a machine with cores to spare a waiter sees its record out at once.
-constexpr int kSpinRounds = 512;
+// Rounds a waiting thread spins before it sleeps: some eight microseconds, two batch writes or
+// more, so that on a machine with cores to spare a waiter sees its record out at once. Longer
+// spins only take the processor from the writing thread when the machine is busy.
+constexpr int kSpinRounds = 256;
 // A spinning thread tries to take the file every few rounds, so that the records left behind
 // when its holder lets go find a writer at once.
 constexpr int kRoundsPerTry = 4;
