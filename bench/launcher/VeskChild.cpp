@@ -70,6 +70,7 @@ VeskChild::VeskChild(const std::filesystem::path& data, const std::vector<std::s
 
 TracedProcess::TracedProcess(std::vector<std::string> args) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) {
         argv.push_back(a.data());
     }
