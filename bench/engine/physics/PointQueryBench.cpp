@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <random>
 #include <vector>
 
+#include "bench/common/ThreadClock.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -45,13 +45,6 @@ struct Field {
     }
 };
 
-// The processor time this thread has used; the machine may be shared with other work.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // Runs query(field, i) for the i-th iteration; it returns how many colliders it found. With a
 // goal, "ofGoal" is the goal's time per query over the processor time taken: 1 or more meets it.
 template <class Query>
@@ -59,11 +52,11 @@ void measure(benchmark::State& state, Query query, double goalSeconds = 0) {
     Field field;
     std::size_t i = 0;
     std::size_t found = 0;
-    const double start = threadSeconds();
+    const double start = vesk::bench::threadSeconds();
     for (auto _ : state) {
         found += query(field, i++);
     }
-    const double taken = threadSeconds() - start;
+    const double taken = vesk::bench::threadSeconds() - start;
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["foundPerQuery"] = static_cast<double>(found) / iterations;
     if (goalSeconds > 0) {
