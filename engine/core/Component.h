@@ -72,6 +72,7 @@ private:
     friend class Runtime;
     friend class ComponentLifecycle;
     friend class ComponentList;
+    friend class RoutineScheduler;
     static constexpr std::uint32_t kNoSlot = UINT32_MAX;
 
     void leaveStep(ComponentPass pass);
@@ -83,6 +84,9 @@ private:
     bool started_ = false;
     bool live_ = false;              // enabled and active: in the frame loop's lists
     std::uint8_t defaultSteps_ = 0;  // the frame steps it was found not to take, by pass bit
+    // Routines were started on it since they were last all stopped: stopping the routines of
+    // the many components that never had one looks through none.
+    bool mayHaveRoutines_ = false;
     // Its index in each of the frame loop's lists; kNoSlot where it is not in one.
     std::array<std::uint32_t, kComponentPasses> slots_{kNoSlot, kNoSlot, kNoSlot, kNoSlot};
 };

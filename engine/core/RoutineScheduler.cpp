@@ -37,6 +37,9 @@ RoutineHandle RoutineScheduler::start(Component* owner, Routine routine, const T
     auto entry = std::make_shared<detail::RoutineEntry>();
     entry->owner = owner;
     entry->owned = owner != nullptr;
+    if (owner) {
+        owner->mayHaveRoutines_ = true;
+    }
     entry->stack.push_back(std::move(routine));
     entries_.push_back(entry);
     advance(*entry, time);
@@ -49,7 +52,13 @@ void RoutineScheduler::stop(const RoutineHandle& handle) {
     }
 }
 
-void RoutineScheduler::stopAll(const Component* owner) {
+void RoutineScheduler::stopAll(Component* owner) {
+    if (owner) {
+        if (!owner->mayHaveRoutines_) {
+            return;
+        }
+        owner->mayHaveRoutines_ = false;
+    }
     for (auto& entry : entries_) {
         if (entry->owned && entry->owner.get() == owner) {
             entry->finished = true;

@@ -42,7 +42,7 @@ public:
     // Runs the first step at once; an owner's routines end with it.
     RoutineHandle start(Component* owner, Routine routine, const TimeState& time);
     void stop(const RoutineHandle& handle);
-    void stopAll(const Component* owner);
+    void stopAll(Component* owner);
 
     // Resumes every routine whose wait is over, except those waiting for the end of the frame.
     void resumeFrame(const TimeState& time);

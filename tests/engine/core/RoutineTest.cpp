@@ -342,6 +342,28 @@ TEST_P(StopTest, AStoppedRoutineNeverResumesAndItsFrameIsReleased) {
 INSTANTIATE_TEST_SUITE_P(Ways, StopTest, testing::ValuesIn(kStopCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RoutineStop, ARoutineStartedAfterAllWereStoppedStillEndsWithItsObject) {
+    HookLog log;
+    HeadlessDriver driver;
+    auto& host = SceneObject::create("Host").addComponent<Recorder>(log, "Host");
+    const auto forever = []() -> Routine {
+        for (;;) {
+            co_yield nullptr;
+        }
+    };
+    host.stopAllRoutines();
+    const auto first = host.startRoutine(forever());
+    host.stopAllRoutines();
+    const auto second = host.startRoutine(forever());
+    driver.step();
+    ASSERT_TRUE(second.running());
+
+    host.sceneObject().setActive(false);
+    driver.step();
+    EXPECT_FALSE(first.running());
+    EXPECT_FALSE(second.running());
+}
+
 TEST(RoutineStart, ARoutineOnAnInactiveObjectDoesNotStart) {
     vesk::test::ConsoleCapture console;
     HookLog log;
