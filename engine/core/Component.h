@@ -78,7 +78,8 @@ private:
     void leaveStep(ComponentPass pass);
     bool takesStep(ComponentPass pass) const noexcept;
 
-    SceneObject* owner_ = nullptr;
+    // The small fields first, where they fill the end of Object: a component with one word of
+    // its own then takes one cache line.
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -89,6 +90,7 @@ private:
     bool mayHaveRoutines_ = false;
     // Its index in each of the frame loop's lists; kNoSlot where it is not in one.
     std::array<std::uint32_t, kComponentPasses> slots_{kNoSlot, kNoSlot, kNoSlot, kNoSlot};
+    SceneObject* owner_ = nullptr;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ constexpr std::size_t kGrain = alignof(std::max_align_t);
 constexpr std::size_t kLargest = 512;
 constexpr std::size_t kClasses = kLargest / kGrain;
 constexpr std::size_t kBlockBytes = 64 * 1024;
+// Blocks start on a cache line, so that a place of a multiple of 64 bytes never straddles two.
+constexpr std::align_val_t kBlockAlignment{64};
 
 struct FreePlace {
     FreePlace* next;
@@ -70,7 +72,7 @@ void* allocate(std::size_t size) {
     }
     if (c.next == c.end) {
         const std::size_t places = kBlockBytes / placeBytes;
-        c.next = static_cast<char*>(::operator new(places* placeBytes));
+        c.next = static_cast<char*>(::operator new(places* placeBytes, kBlockAlignment));
         c.end = c.next + places * placeBytes;
     }
     void* place = c.next;
