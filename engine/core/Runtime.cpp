@@ -28,7 +28,10 @@ void guarded(Component& component, Hook hook) {
 // components a few steps ahead are fetched while the current one runs.
 constexpr std::size_t kPrefetchDistance = 48;
 
-void prefetch(const ComponentList& components, std::size_t i, std::size_t count) {
+// Inlined from the start: the compiler finds a function that only prefetches free of effects
+// and drops its calls.
+[[gnu::always_inline]] inline void prefetch(const ComponentList& components, std::size_t i,
+                                            std::size_t count) {
     if (i < count) {
         // As a number: a hole in the list is a null pointer, which takes no offset.
         const auto ahead = reinterpret_cast<std::uintptr_t>(components[i]);
@@ -95,8 +98,8 @@ void Runtime::setTimeScale(float scale) {
     time_.timeScale = scale;
 }
 
-template <class Step>
-void Runtime::forEachLive(ComponentPass pass, Step step, bool startedOnly) {
+template <void (*Step)(Component&)>
+void Runtime::forEachLive(ComponentPass pass, bool startedOnly) {
     ComponentList& components = list(pass);
     if (iterating_ == 0) {
         list(ComponentPass::Live).compact();
@@ -110,7 +113,7 @@ void Runtime::forEachLive(ComponentPass pass, Step step, bool startedOnly) {
         Component* c = components[i];
         // Not yet started (added during this frame) or marked for destruction: no steps.
         if (c && (!startedOnly || (c->started_ && !c->isDestroying()))) {
-            guarded(*c, step);
+            guarded(*c, Step);
         }
     }
     --iterating_;
@@ -130,10 +133,10 @@ void Runtime::step() {
     runStarts();
     runFixedSteps();
     runStarts();
-    forEachLive(ComponentPass::Update, &L::update, true);
+    forEachLive<&L::update>(ComponentPass::Update, true);
     routines_.resumeFrame(time_);
     stepSystems(&FrameSystem::afterUpdate);
-    forEachLive(ComponentPass::LateUpdate, &L::lateUpdate, true);
+    forEachLive<&L::lateUpdate>(ComponentPass::LateUpdate, true);
     stepSystems(&FrameSystem::draw);
     routines_.resumeEndOfFrame(time_);
     processDestroyQueue();
@@ -161,7 +164,7 @@ void Runtime::runFixedSteps() {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         time_.fixedTime += Time::kFixedDeltaTime;
         time_.inFixedStep = true;
-        forEachLive(ComponentPass::FixedUpdate, &L::fixedUpdate, true);
+        forEachLive<&L::fixedUpdate>(ComponentPass::FixedUpdate, true);
         stepSystems(&FrameSystem::fixedStep);
         time_.inFixedStep = false;
     }
@@ -361,7 +364,7 @@ void Runtime::shutdown() {
         return;
     }
     shutDown_ = true;
-    forEachLive(ComponentPass::Live, &L::onApplicationQuit, false);
+    forEachLive<&L::onApplicationQuit>(ComponentPass::Live, false);
     applicationQuitting();
     processQuitting()();
     scenes_.unloadAll();

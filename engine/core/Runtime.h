@@ -98,8 +98,9 @@ private:
     void advanceTime();
     void runStarts();
     void runFixedSteps();
-    template <class Step>
-    void forEachLive(ComponentPass pass, Step step, bool startedOnly);
+    // The hook is a template argument so that it is called directly, not through a pointer.
+    template <void (*Step)(Component&)>
+    void forEachLive(ComponentPass pass, bool startedOnly);
     ComponentList& list(ComponentPass pass) { return lists_[static_cast<std::size_t>(pass)]; }
     const ComponentList& list(ComponentPass pass) const {
         return lists_[static_cast<std::size_t>(pass)];
