@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/common/BenchRatios.h"
 #include "bench/common/ThreadClock.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/SceneObject.h"
@@ -45,10 +46,10 @@ struct Field {
     }
 };
 
-// Runs query(field, i) for the i-th iteration; it returns how many colliders it found. With a
-// goal, "ofGoal" is the goal's time per query over the processor time taken: 1 or more meets it.
+// Runs query(field, i) for the i-th iteration; it returns how many colliders it found.
+// "figure" is the processor time of one query.
 template <class Query>
-void measure(benchmark::State& state, Query query, double goalSeconds = 0) {
+void measure(benchmark::State& state, Query query) {
     Field field;
     std::size_t i = 0;
     std::size_t found = 0;
@@ -59,9 +60,7 @@ void measure(benchmark::State& state, Query query, double goalSeconds = 0) {
     const double taken = vesk::bench::threadSeconds() - start;
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["foundPerQuery"] = static_cast<double>(found) / iterations;
-    if (goalSeconds > 0) {
-        state.counters["ofGoal"] = goalSeconds * iterations / taken;
-    }
+    state.counters["figure"] = taken / iterations;
 }
 
 engine::Vector2 pointFor(const Field& field, std::size_t i) {
@@ -76,18 +75,27 @@ void BM_PointQueryAmong1000Colliders(benchmark::State& state) {
 BENCHMARK(BM_PointQueryAmong1000Colliders);
 
 // The pointer's case in a moving scene: one collider moved by its transform before each query,
-// so every query first brings Box2D up to date. The goal is 2 us a query.
+// so every query first brings Box2D up to date.
 void BM_PointQueryAfterAMoveAmong1000Colliders(benchmark::State& state) {
-    constexpr double kGoalSeconds = 2e-6;
-    measure(
-        state,
-        [](Field& field, std::size_t i) {
-            field.objects[i % kColliders]->transform().translate({0.01f, 0, 0});
-            return engine::PhysicsWorld::current().overlapPointAll(pointFor(field, i)).size();
-        },
-        kGoalSeconds);
+    measure(state, [](Field& field, std::size_t i) {
+        field.objects[i % kColliders]->transform().translate({0.01f, 0, 0});
+        return engine::PhysicsWorld::current().overlapPointAll(pointFor(field, i)).size();
+    });
 }
 BENCHMARK(BM_PointQueryAfterAMoveAmong1000Colliders);
+
+// A run whose figure is the goal's time, the peer of a measured one.
+void goal(benchmark::State& state, double seconds) {
+    for (auto _ : state) {
+    }
+    state.counters["figure"] = seconds;
+}
+BENCHMARK_CAPTURE(goal, pointQueryAfterAMove, 2e-6)->Iterations(1);
+
+// At 1 or more the goal is met: the goal's 2 us over the time a query took.
+const bool kRatio = vesk::bench::addRatio({"point query after a move: 2 us over taken",
+                                           "BM_PointQueryAfterAMoveAmong1000Colliders",
+                                           "goal/pointQueryAfterAMove/iterations:1", 1});
 
 // An unlimited ray across the whole field, collecting every collider on it.
 void BM_RaycastAllAcross1000Colliders(benchmark::State& state) {
