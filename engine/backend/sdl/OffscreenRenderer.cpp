@@ -35,6 +35,9 @@ int bandCount(int height, int asked) {
 void OffscreenRenderer::SurfaceDeleter::operator()(SDL_Surface* s) const {
     SDL_FreeSurface(s);
 }
+void OffscreenRenderer::FormatDeleter::operator()(SDL_PixelFormat* f) const {
+    SDL_FreeFormat(f);
+}
 void OffscreenRenderer::RendererDeleter::operator()(SDL_Renderer* r) const {
     SDL_DestroyRenderer(r);
 }
@@ -44,6 +47,11 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, int bands) {
         throw ArgumentOutOfRangeError(width <= 0 ? "width" : "height");
     }
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    // SDL stretches and turns pictures through ARGB8888 surfaces that the bands make and free as
+    // they draw. SDL shares one description of each pixel format among its surfaces and frees it
+    // with the last of them, so without this one it would be freed and made again, from any
+    // band's thread, many times a frame.
+    argb_.reset(SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888));
     const int count = bandCount(height, bands);
     for (int i = 0; surface_ && i < count; ++i) {
         Band band;

@@ -8,6 +8,7 @@
 
 #include "engine/backend/sdl/SdlTarget.h"
 
+struct SDL_PixelFormat;
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -40,6 +41,9 @@ private:
     struct SurfaceDeleter {
         void operator()(SDL_Surface* s) const;
     };
+    struct FormatDeleter {
+        void operator()(SDL_PixelFormat* f) const;
+    };
     struct RendererDeleter {
         void operator()(SDL_Renderer* r) const;
     };
@@ -59,6 +63,7 @@ private:
     // The loop of the thread drawing the band at `band`, one frame each round.
     void work(std::size_t band);
 
+    std::unique_ptr<SDL_PixelFormat, FormatDeleter> argb_;
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
     std::vector<Band> bands_;
     // Every band's thread arrives at `start_` when a frame is to be drawn (or it is to stop) and
