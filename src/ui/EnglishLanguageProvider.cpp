@@ -49,6 +49,10 @@ EnglishLanguageProvider::EnglishLanguageProvider()
            "update does not start, please launch it manually! It can be found in the Downloads "
            "folder. \nPLEASE DO NOT RESTART THE APPLICATION BEFORE INSTALLING THE UPDATE! THIS MAY "
            "CAUSE THE UPDATE TO FAIL OR THE APPLICATION TO MALFUNCTION."},
+          {"SETTINGS_CAPTIONS", "Captions"},
+          {"SETTINGS_RESUME_LESSONS", "Resume lessons"},
+          {"SETTINGS_SWITCH_ON", "on"},
+          {"SETTINGS_SWITCH_OFF", "off"},
       }) {}
 
 }  // namespace VeskUtils::Interface

@@ -48,6 +48,10 @@ RomanianLanguageProvider::RomanianLanguageProvider()
            "Downloads (directorul Descarcari). \nVA RUGAM SA NU REPORNITI APLICATIA INAINTE DE A "
            "INSTALA ACTUALIZAREA! ACEST LUCRU POATE DUCE LA ESUAREA ACTUALIZARII SAU LA "
            "NEFUNCTIONAREA APLICATIEI."},
+          {"SETTINGS_CAPTIONS", "Subtitrări"},
+          {"SETTINGS_RESUME_LESSONS", "Reia lecțiile"},
+          {"SETTINGS_SWITCH_ON", "pornit"},
+          {"SETTINGS_SWITCH_OFF", "oprit"},
       }) {}
 
 }  // namespace VeskUtils::Interface

@@ -1,12 +1,15 @@
 #include "src/ui/SettingsCanvas.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/QualitySettings.h"
+#include "src/data/ProductSwitch.h"
 #include "src/data/SettingsFactory.h"
 #include "src/input/MouseEventProccessor.h"
+#include "src/ui/CaptionDisplay.h"
 #include "src/ui/LanguageProvider.h"
 
 namespace VeskUtils::Interface::UI {
@@ -28,6 +31,26 @@ void setSlider(const engine::Ref<engine::Slider>& slider, float value) {
     }
 }
 
+void showSwitch(const engine::Ref<TextOptionsUI>& option, bool on) {
+    if (option) {
+        option->SetOptionWithoutEvent(on ? 1 : 0);
+    }
+}
+
+// The switch's choice when it was changed in the dialog; nothing when it shows what is in force.
+std::optional<bool> changedSwitch(const engine::Ref<TextOptionsUI>& option, bool inForce) {
+    if (!option || (option->CurrentOptionIndex() == 1) == inForce) {
+        return std::nullopt;
+    }
+    return !inForce;
+}
+
+void nameSwitch(const engine::Ref<engine::UiText>& label, const std::string& text) {
+    if (label) {
+        label->setText(text);
+    }
+}
+
 float valueOf(const engine::Ref<engine::Slider>& slider, float otherwise) {
     return slider ? slider->value() : otherwise;
 }
@@ -43,7 +66,11 @@ void SettingsCanvas::describe(engine::Fields<SettingsCanvas>& f) {
         .field("VoiceVolumeSlider", &SettingsCanvas::VoiceVolumeSlider)
         .field("ApplyButton", &SettingsCanvas::ApplyButton)
         .field("ResetProgressButton", &SettingsCanvas::ResetProgressButton)
-        .field("Version", &SettingsCanvas::Version);
+        .field("Version", &SettingsCanvas::Version)
+        .field("CaptionsOption", &SettingsCanvas::CaptionsOption)
+        .field("ResumeLessonsOption", &SettingsCanvas::ResumeLessonsOption)
+        .field("CaptionsLabel", &SettingsCanvas::CaptionsLabel)
+        .field("ResumeLessonsLabel", &SettingsCanvas::ResumeLessonsLabel);
 }
 
 void SettingsCanvas::awake() {
@@ -67,6 +94,7 @@ void SettingsCanvas::create() {
             {MapPlayBackModeToString(MobileVideoPlaybackMode::FROM_STREAMING_ASSETS),
              MapPlayBackModeToString(MobileVideoPlaybackMode::FROM_FILE_SYSTEM)});
     }
+    nameSwitches(LanguageProvider::currentLanguage());
     if (ResetProgressButton) {
         ResetProgressButton->sceneObject().setActive(false);
     }
@@ -99,6 +127,8 @@ void SettingsCanvas::Activate() {
     }
     setSlider(SFXVolumeSlider, Settings->sfxVolume());
     setSlider(VoiceVolumeSlider, Settings->voiceVolume());
+    showSwitch(CaptionsOption, CaptionDisplay::enabled());
+    showSwitch(ResumeLessonsOption, Data::ProductSwitch::isOn(kResumeLessonsSetting, true));
     MouseEventProccessor::Instance().setCaptureEvents(false);
     sceneObject().setActive(true);
     shown_ = true;
@@ -128,6 +158,14 @@ void SettingsCanvas::ApplySettings() {
     Settings->setSfxVolume(valueOf(SFXVolumeSlider, Settings->sfxVolume()));
     Settings->setBackgroundVolume(valueOf(MusicVolumeSlider, Settings->backgroundVolume()));
     Settings->setVoiceVolume(valueOf(VoiceVolumeSlider, Settings->voiceVolume()));
+    // Never set, a switch stays unset until a parent changes it.
+    if (const auto on = changedSwitch(CaptionsOption, CaptionDisplay::enabled())) {
+        CaptionDisplay::setEnabled(*on);
+    }
+    const bool resume = Data::ProductSwitch::isOn(kResumeLessonsSetting, true);
+    if (const auto on = changedSwitch(ResumeLessonsOption, resume)) {
+        Data::ProductSwitch::set(kResumeLessonsSetting, *on);
+    }
     startRoutine(closeLater());
 }
 
@@ -145,6 +183,18 @@ std::string SettingsCanvas::MapPlayBackModeToString(MobileVideoPlaybackMode mode
                 "MOBILE_VIDEO_PLAYBACK_MODE_STREAMING_ASSETS");
     }
     throw engine::ArgumentOutOfRangeError("mode");
+}
+
+void SettingsCanvas::nameSwitches(const ILanguageTable& language) {
+    const std::vector<std::string> choices = {language.getText("SETTINGS_SWITCH_OFF"),
+                                              language.getText("SETTINGS_SWITCH_ON")};
+    for (const auto& option : {CaptionsOption, ResumeLessonsOption}) {
+        if (option) {
+            option->SetOptions(choices);
+        }
+    }
+    nameSwitch(CaptionsLabel, language.getText("SETTINGS_CAPTIONS"));
+    nameSwitch(ResumeLessonsLabel, language.getText("SETTINGS_RESUME_LESSONS"));
 }
 
 }  // namespace VeskUtils::Interface::UI

@@ -7,15 +7,18 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiText.h"
 #include "src/data/ISettings.h"
 #include "src/data/MobileVideoPlaybackMode.h"
+#include "src/ui/ILanguageTable.h"
 #include "src/ui/InterfaceCanvasElement.h"
 #include "src/ui/TextOptionsUI.h"
 
 namespace VeskUtils::Interface::UI {
 
-// The settings overlay: graphics quality, video playback mode, effects and voice volume. Apply
-// stores every choice and closes a moment later; Close stores nothing.
+// The settings overlay: graphics quality, video playback mode, effects and voice volume, and the
+// parent's switches for captions and lesson resume. Apply stores every choice and closes a moment
+// later; Close stores nothing.
 class SettingsCanvas final : public InterfaceCanvasElement {
 public:
     static void describe(engine::Fields<SettingsCanvas>& f);
@@ -32,6 +35,14 @@ public:
     Data::ISettings* Settings = nullptr;
     bool InitDone = false;
     bool CreationRunGuard = false;
+    // The product's own switches, choices "off" then "on", and their labels; any may be left out.
+    engine::Ref<TextOptionsUI> CaptionsOption;
+    engine::Ref<TextOptionsUI> ResumeLessonsOption;
+    engine::Ref<engine::UiText> CaptionsLabel;
+    engine::Ref<engine::UiText> ResumeLessonsLabel;
+
+    // The custom setting the lesson player reads to offer resuming; on when never set.
+    static constexpr const char* kResumeLessonsSetting = "ResumeLessons";
 
     // Seconds between Apply and the close it brings.
     static constexpr double kCloseDelay = 0.1;
@@ -46,6 +57,10 @@ public:
 
     // The current language's name of a mode; another value fails naming "mode".
     static std::string MapPlayBackModeToString(Video::MobileVideoPlaybackMode mode);
+
+    // Names the product's own switches and their choices in `language`; the run's language when
+    // the canvas is created.
+    void nameSwitches(const ILanguageTable& language);
 
 protected:
     void awake() override;

@@ -5,6 +5,7 @@
 
 #include "engine/platform/QualitySettings.h"
 #include "src/input/KeyboardFocus.h"
+#include "src/ui/CaptionDisplay.h"
 #include "src/ui/MessageBox.h"
 #include "src/ui/ParentalGate.h"
 #include "src/ui/SettingsCanvas.h"
@@ -105,6 +106,25 @@ TEST_F(KeyboardSettingsTest, TheSettingsAreChangedAndAppliedByKeys) {
     driver.runFor(0.2);
     EXPECT_NEAR((*settings).voiceVolume(), voice - 0.1f, 0.001f);
     EXPECT_EQ((*settings).QualityLevel(), engine::QualitySettings::defaultLevel() - 1);
+    EXPECT_FALSE(root.activeSelf());
+}
+
+TEST_F(KeyboardSettingsTest, TheParentsSwitchesAreTurnedByKeys) {
+    engine::SceneObject& root = make("SettingsCanvas");
+    root.getComponent<SettingsCanvas>()->Activate();
+    driver.step();
+    for (const char* row : {"Captions", "ResumeLessons"}) {
+        ASSERT_TRUE(tabTo(std::string("SettingsCanvas(Clone)/Panel/") + row + "/Option/Left"));
+        press(KeyCode::Space);
+        driver.step(2);
+    }
+    ASSERT_TRUE(tabTo("SettingsCanvas(Clone)/Panel/Apply"));
+    press(KeyCode::Return);
+    driver.runFor(0.2);
+    EXPECT_FALSE(CaptionDisplay::enabled());
+    bool resumes = true;
+    (*settings).GetCustom(SettingsCanvas::kResumeLessonsSetting, resumes);
+    EXPECT_FALSE(resumes);
     EXPECT_FALSE(root.activeSelf());
 }
 

@@ -38,7 +38,11 @@ const std::vector<std::string> kKeys = {"NO_SPACE",
                                         "UPDATE_ETA_CALCULATING",
                                         "UPDATE_ERROR",
                                         "UPDATE_USER_CANCELLING",
-                                        "UPDATE_DOWNLOAD_COMPLETE"};
+                                        "UPDATE_DOWNLOAD_COMPLETE",
+                                        "SETTINGS_CAPTIONS",
+                                        "SETTINGS_RESUME_LESSONS",
+                                        "SETTINGS_SWITCH_ON",
+                                        "SETTINGS_SWITCH_OFF"};
 
 std::vector<std::string> keysOf(const LanguageTextTable& table) {
     std::vector<std::string> keys;

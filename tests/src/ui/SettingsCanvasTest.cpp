@@ -5,6 +5,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/platform/QualitySettings.h"
+#include "src/ui/CaptionDisplay.h"
+#include "src/ui/EnglishLanguageProvider.h"
 #include "src/ui/SettingsCanvas.h"
 #include "tests/src/ui/FreshSettings.h"
 #include "tests/src/ui/UiSceneFixture.h"
@@ -98,6 +100,55 @@ TEST_F(SettingsCanvasTest, CloseStoresNothingAndClosesOnceAfterApply) {
     EXPECT_EQ(closed, 2);
     canvas->closeMe();  // already closed
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(SettingsCanvasTest, TheParentsSwitchesShowOnUntilSetAndNameThemselves) {
+    open();
+    for (auto* option : {canvas->CaptionsOption.get(), canvas->ResumeLessonsOption.get()}) {
+        EXPECT_EQ(option->Options, (std::vector<std::string>{"oprit", "pornit"}));
+        EXPECT_EQ(option->TextOption(), "pornit");
+    }
+    EXPECT_EQ(canvas->CaptionsLabel->text(), "Subtitrări");
+    EXPECT_EQ(canvas->ResumeLessonsLabel->text(), "Reia lecțiile");
+    picture("settings-canvas-switches-ro");
+    canvas->nameSwitches(EnglishLanguageProvider());
+    driver.step();
+    EXPECT_EQ(canvas->CaptionsLabel->text(), "Captions");
+    EXPECT_EQ(canvas->ResumeLessonsLabel->text(), "Resume lessons");
+    EXPECT_EQ(canvas->CaptionsOption->TextOption(), "on");
+    picture("settings-canvas-switches-en");
+}
+
+TEST_F(SettingsCanvasTest, ASwitchIsStoredOnlyByApplyAndOnlyWhenChanged) {
+    const std::string captions = CaptionDisplay::kSettingName;
+    const std::string resume = SettingsCanvas::kResumeLessonsSetting;
+    // Turned off and closed, turned back and applied: nothing is stored either time.
+    open();
+    tap(canvas->CaptionsOption->LeftButton->sceneObject());
+    tap(canvas->ResumeLessonsOption->LeftButton->sceneObject());
+    tap(canvas->CloseButton->sceneObject());
+    open();
+    EXPECT_EQ(canvas->CaptionsOption->TextOption(), "pornit");
+    tap(canvas->ApplyButton->sceneObject());
+    driver.runFor(0.2);
+    EXPECT_FALSE(settings().HasCustom(captions));
+    EXPECT_FALSE(settings().HasCustom(resume));
+
+    open();
+    tap(canvas->CaptionsOption->LeftButton->sceneObject());
+    tap(canvas->ApplyButton->sceneObject());
+    driver.runFor(0.2);
+    EXPECT_FALSE(CaptionDisplay::enabled());
+    EXPECT_FALSE(settings().HasCustom(resume));
+    open();
+    EXPECT_EQ(canvas->CaptionsOption->TextOption(), "oprit");
+    tap(canvas->ResumeLessonsOption->LeftButton->sceneObject());
+    tap(canvas->CaptionsOption->RightButton->sceneObject());
+    tap(canvas->ApplyButton->sceneObject());
+    bool resumes = true;
+    settings().GetCustom(resume, resumes);
+    EXPECT_FALSE(resumes);
+    EXPECT_TRUE(CaptionDisplay::enabled());
 }
 
 TEST_F(SettingsCanvasTest, APlaybackModeOutsideTheListHasNoName) {
