@@ -10,6 +10,8 @@
 #include "src/data/SettingsPlatform.h"
 #include "src/navigation/Navigator.h"
 #include "src/players/VideoResume.h"
+#include "src/ui/ParentalGate.h"
+#include "src/ui/SettingsCanvas.h"
 #include "tests/e2e/RoadFixture.h"
 
 namespace VeskUtils::Interface::test {
@@ -52,6 +54,17 @@ protected:
     void back() {
         tap("BackButton");
         settle("Interface_Capitol");
+    }
+    // The lesson left at ten seconds and opened again, resuming switched off: it plays at once.
+    void leaveMidwayAndComeBack() {
+        openLesson();
+        playUntil(10);
+        back();
+        openLesson();
+        EXPECT_FALSE(asked());
+        EXPECT_TRUE(video().isPlaying());
+        // From the beginning, as far as it played behind the fading loading screen.
+        EXPECT_LT(video().currentTime(), 1);
     }
     // The position as the settings file on disk holds it now, as a killed run would leave it.
     static double positionOnDisk() {
@@ -134,15 +147,25 @@ TEST_F(ResumeRoadTest, ARunKilledMidLessonIsAskedOnTheNextRun) {
 TEST_F(ResumeRoadTest, SwitchedOffALessonLeftMidwayStartsAgainWithoutAQuestion) {
     reachChapterOne();
     VideoResume::setEnabled(false);
-    openLesson();
-    playUntil(10);
-    back();
-    openLesson();
-    EXPECT_FALSE(asked());
-    EXPECT_TRUE(video().isPlaying());
-    // From the beginning, as far as it played behind the fading loading screen.
-    EXPECT_LT(video().currentTime(), 1);
+    leaveMidwayAndComeBack();
     EXPECT_FALSE(Data::SettingsFactory::Settings()->HasCustom(VideoResume::positionKey(kLesson)));
+}
+
+TEST_F(ResumeRoadTest, SwitchedOffInTheSettingsALessonLeftMidwayStartsOver) {
+    EXPECT_STREQ(UI::SettingsCanvas::kResumeLessonsSetting, VideoResume::kSettingName);
+    UI::ParentalGate::SetEnabled(false);
+    probes_.open();
+    reachMainMenu();
+    ASSERT_TRUE(runUntil([] { return !Navigator::getInstance().isLoading(); }));
+    step();
+    tap("SettingsButton");
+    tap("SettingsCanvas/Panel/ResumeLessons/Option/Left");
+    tap("SettingsCanvas/Panel/Apply");
+    runFor(0.2);
+    EXPECT_FALSE(VideoResume::enabled());
+    tap("cap1");
+    settle("Interface_Capitol");
+    leaveMidwayAndComeBack();
 }
 
 TEST_F(ResumeRoadTest, ALessonSeenToItsEndStartsFromTheBeginning) {
