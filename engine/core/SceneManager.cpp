@@ -80,6 +80,7 @@ void SceneManager::activate(const std::string& name, const PreparedScene& prepar
     source().build(prepared, *next);
     active_->clear();
     active_ = std::move(next);
+    ++loadCount_;
     active_->setBuilding(false);
     // A component waking here may move its object out of the scene (to the persistent one) or
     // add new roots: every object the scene was built with is activated once.

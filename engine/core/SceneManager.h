@@ -56,6 +56,8 @@ public:
 
     // Raised after a loaded scene has replaced the active one and its objects are awake.
     Event<Scene&> sceneLoaded;
+    // How many scenes have replaced the active one so far.
+    std::uint64_t loadCount() const noexcept { return loadCount_; }
 
     // Frame loop: completes the loads that are ready.
     void finishLoads(std::int64_t frame);
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::vector<Pending> pending_;
     bool waitForReading_ = false;
+    std::uint64_t loadCount_ = 0;
 };
 
 }  // namespace engine

@@ -222,6 +222,26 @@ void RenderAssets::unloadAll() {
     materials_.clear();
 }
 
+namespace {
+
+// Every object holds one share of its own liveness; each Ref to it holds another.
+bool referenced(const Object& asset) {
+    return asset.liveness().use_count() > 1;
+}
+
+template <class Map>
+std::size_t releaseUnreferencedOf(Map& assets) {
+    return std::erase_if(assets, [](const auto& entry) { return !referenced(*entry.second); });
+}
+
+}  // namespace
+
+std::size_t RenderAssets::releaseUnreferenced() {
+    // Sprites first: each refers to its texture.
+    const std::size_t sprites = releaseUnreferencedOf(sprites_);
+    return sprites + releaseUnreferencedOf(textures_);
+}
+
 std::size_t RenderAssets::loadedCount() const {
     return textures_.size() + sprites_.size() + atlases_.size() + materials_.size();
 }

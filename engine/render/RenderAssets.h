@@ -15,7 +15,8 @@
 namespace engine {
 
 // Packaged pictures and materials, by resource path without extension, loaded on first request
-// and kept until unloaded:
+// and kept until unloaded, or for textures and sprites, until nothing refers to them any more
+// when a scene has been loaded (see releaseUnreferenced):
 // - textures: <path>.png, <path>.svg or <path>.jpg;
 // - sprites: the whole texture of the same path, pivot at the centre, 100 pixels per unit, unless
 //   <path>.sprite.json says otherwise: {"rect": [x, y, w, h], "pivot": [x, y], "pixelsPerUnit": n};
@@ -38,6 +39,9 @@ public:
     // also releases the texture loaded for it. False when the asset did not come from here.
     bool unload(const Object& asset);
     void unloadAll();
+    // Releases the textures and sprites no Ref refers to (a sprite's own counts for its texture):
+    // what only the scenes that ended used. Atlases and materials stay. Returns how many went.
+    std::size_t releaseUnreferenced();
     std::size_t loadedCount() const;
 
 private:

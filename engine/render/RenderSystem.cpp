@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Console.h"
+#include "engine/core/FreedMemory.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderAssets.h"
 
 namespace engine {
 namespace {
@@ -150,8 +154,22 @@ RenderFrame RenderSystem::buildFrame() {
     return frame;
 }
 
+// The first frame after a scene load no longer draws what only the old scene showed: the assets
+// nothing refers to now go, and the memory with them.
+void RenderSystem::releaseWhatEndedScenesUsed() {
+    const std::uint64_t loads = Runtime::current().scenes().loadCount();
+    if (loads == drawnLoads_) {
+        return;
+    }
+    drawnLoads_ = loads;
+    if (RenderAssets::instance().releaseUnreferenced() > 0) {
+        returnFreedMemory();
+    }
+}
+
 void RenderSystem::draw() {
     frame_ = buildFrame();
+    releaseWhatEndedScenesUsed();
     if (target_) {
         target_->render(frame_);
     }

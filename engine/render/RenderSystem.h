@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,7 @@ private:
     void collect(DrawList& list);
     CameraPass passFor(Camera& camera, const std::vector<DrawItem>& items) const;
     std::vector<DrawCommand> overlayFor(const std::vector<DrawItem>& items) const;
+    void releaseWhatEndedScenesUsed();
 
     std::vector<Drawable*> drawables_;
     std::vector<Camera*> cameras_;
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<RenderTarget> target_;
     RenderFrame frame_;
     DrawList list_;
+    std::uint64_t drawnLoads_ = 0;
 };
 
 }  // namespace engine

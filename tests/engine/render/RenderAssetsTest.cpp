@@ -123,6 +123,36 @@ TEST_F(Assets, UnloadingEmptiesEveryReferenceAndTheNextLoadReadsAgain) {
     EXPECT_TRUE(assets.loadSprite("Pics/red"));
 }
 
+TEST_F(Assets, TheFirstFrameAfterASceneLoadReleasesWhatOnlyTheEndedSceneUsed) {
+    registerRenderComponents();
+    ASSERT_TRUE(savePng(Bitmap(8, 8, {0, 0, 255, 255}), dir_ / "Resources" / "Pics" / "blue.png"));
+    write(dir_ / "scenes" / "First.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "SpriteRenderer", "sprite": "Pics/red"}]}]})");
+    write(dir_ / "scenes" / "Second.json", R"({"objects": [
+        {"name": "B", "components": [{"type": "SpriteRenderer", "sprite": "Pics/dot"}]}]})");
+    auto& assets = RenderAssets::instance();
+    HeadlessDriver driver;
+    driver.loadScene("First");
+    SceneObject& kept = SceneObject::create("Kept");
+    kept.dontDestroyOnLoad();
+    kept.addComponent<SpriteRenderer>().setSprite(assets.loadSprite("Pics/sheet"));
+    const Ref<Texture> held = assets.loadTexture("Pics/blue");
+    assets.loadMaterial("Materials/grey");
+    const std::uint64_t red = assets.loadTexture("Pics/red")->id();
+    // Sprite and texture each of A and Kept, the held texture, the material.
+    EXPECT_EQ(assets.loadedCount(), 6u);
+
+    driver.loadScene("Second");
+    EXPECT_EQ(assets.loadedCount(), 8u) << "the frame drawn before the load still shows A";
+    driver.step();
+    // A's sprite and texture went; B's came.
+    EXPECT_EQ(assets.loadedCount(), 6u);
+    EXPECT_TRUE(kept.getComponent<SpriteRenderer>()->sprite()->texture());
+    EXPECT_TRUE(held) << "a reference of its own keeps it";
+    EXPECT_TRUE(assets.loadMaterial("Materials/grey"));
+    EXPECT_NE(assets.loadTexture("Pics/red")->id(), red) << "read again when asked for";
+}
+
 TEST_F(Assets, MissingResourcesAreEmptyAndBrokenOnesAreReportedOnceByTheirFile) {
     vesk::test::ConsoleCapture console;
     auto& assets = RenderAssets::instance();
