@@ -77,18 +77,23 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, int bands) {
     if (count > 1) {
         start_ = std::make_unique<std::barrier<>>(count);
         done_ = std::make_unique<std::barrier<>>(count);
-        for (std::size_t i = 1; i < bands_.size(); ++i) {
-            workers_.emplace_back([this, i] { work(i); });
+        try {
+            for (std::size_t i = 1; i < bands_.size(); ++i) {
+                workers_.emplace_back([this, i] { work(i); });
+            }
+        } catch (...) {
+            // The threads that did start must not wait for the others for ever.
+            for (std::size_t i = workers_.size() + 1; i < bands_.size(); ++i) {
+                start_->arrive_and_drop();
+            }
+            stopWorkers();
+            throw;
         }
     }
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
-    if (!workers_.empty()) {
-        stopping_ = true;
-        start_->arrive_and_wait();
-        workers_.clear();
-    }
+    stopWorkers();
     for (Band& band : bands_) {
         band.frames.reset();  // its textures belong to the band's renderer
     }
@@ -145,6 +150,14 @@ void OffscreenRenderer::render(const RenderFrame& frame) {
         ~Done() { done.arrive_and_wait(); }
     } done{*done_};
     drawBand(bands_.front(), frame);
+}
+
+void OffscreenRenderer::stopWorkers() {
+    if (!workers_.empty()) {
+        stopping_ = true;
+        start_->arrive_and_wait();
+        workers_.clear();
+    }
 }
 
 void OffscreenRenderer::work(std::size_t band) {

@@ -62,6 +62,8 @@ private:
     void drawBand(Band& band, const RenderFrame& frame);
     // The loop of the thread drawing the band at `band`, one frame each round.
     void work(std::size_t band);
+    // Has every band's thread end; they wait for no frame after.
+    void stopWorkers();
 
     std::unique_ptr<SDL_PixelFormat, FormatDeleter> argb_;
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
