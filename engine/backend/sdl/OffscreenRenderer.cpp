@@ -21,8 +21,10 @@ namespace {
 constexpr int kFewestRows = 40;
 // Each band keeps its own copy of the uploaded textures. A quad crossing bands is stretched and
 // turned again in each, so a frame waits for the band that meets the most quads: at 720 rows
-// with quads some 70 rows high, 8 bands wait 1.3 times as long as 15 (counted in instructions).
-constexpr unsigned kMostBands = 16;
+// with quads some 70 rows high, the busiest of 8 bands has 1.2 times the work of the busiest of
+// 12 (counted in instructions), 15 bands gain little more, and a frame also waits for any band
+// whose thread the machine's other work holds up.
+constexpr unsigned kMostBands = 12;
 
 int bandCount(int height, int asked) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
