@@ -12,6 +12,9 @@ constexpr double kFallbackFrameRate = 25;
 // Every frame thread holds pictures and tables of its own (some 4 MB at 720p, 8 MB at 1080p):
 // beyond two, memory grows faster than the speed a player needs.
 constexpr unsigned kMostDecoderThreads = 2;
+// One core decodes pictures this small several times faster than they play, so a second frame
+// thread would only hold a second set of frames.
+constexpr long kOneThreadPixels = 1280L * 720L;
 
 IOError failure(const std::string& what, int code) {
     return IOError(what + " (" + ffmpeg::errorText(code) + ")");
@@ -32,7 +35,8 @@ ffmpeg::Codec openDecoder(const AVStream& stream) {
     }
     context->pkt_timebase = stream.time_base;
     if (codec->type == AVMEDIA_TYPE_VIDEO) {
-        context->thread_count = pictureDecoderThreads();
+        context->thread_count =
+            pictureDecoderThreads(stream.codecpar->width, stream.codecpar->height);
         context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     }
     if (int code = avcodec_open2(context.get(), codec, nullptr); code < 0) {
@@ -43,7 +47,10 @@ ffmpeg::Codec openDecoder(const AVStream& stream) {
 
 }  // namespace
 
-int pictureDecoderThreads() {
+int pictureDecoderThreads(int width, int height) {
+    if (static_cast<long>(width) * height <= kOneThreadPixels) {
+        return 1;
+    }
 #if defined(__SANITIZE_THREAD__)
     // FFmpeg's own threads hand work over through atomics the thread sanitizer cannot see in an
     // uninstrumented library; checked builds decode on the worker thread alone.

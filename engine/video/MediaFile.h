@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// The threads a picture decoder decodes on: as many as the machine has cores, up to two.
-int pictureDecoderThreads();
+// The threads a decoder of pictures of this size decodes on: one for pictures of 1280 × 720 or
+// less, otherwise as many as the machine has cores, up to two.
+int pictureDecoderThreads(int width, int height);
 
 // A video file opened for decoding: its container, the decoder of its picture and, when it has
 // one, of its sound. Times are seconds from the start of the file's timeline.

@@ -188,7 +188,7 @@ void decodeWithLibavcodec() {
     const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
     AVCodecContext* decoder = avcodec_alloc_context3(codec);
     check(avcodec_parameters_to_context(decoder, parameters), "parameters");
-    decoder->thread_count = engine::pictureDecoderThreads();
+    decoder->thread_count = engine::pictureDecoderThreads(parameters->width, parameters->height);
     decoder->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     check(avcodec_open2(decoder, codec, nullptr), "decoder");
     AVPacket* packet = av_packet_alloc();
