@@ -43,6 +43,11 @@ SDL_Rect sdlRect(Rect r, int frameHeight) {
     return {x0, top, x1 - x0, bottom - top};
 }
 
+bool fullyOpaque(const Bitmap& pixels) {
+    return std::all_of(pixels.pixels().begin(), pixels.pixels().end(),
+                       [](Color32 p) { return p.a == 255; });
+}
+
 SDL_Color sdlColor(Color c) {
     const Color32 b = Color32::from(c);
     return {b.r, b.g, b.b, b.a};
@@ -169,7 +174,7 @@ void SdlFrameRenderer::release(Entry& entry) {
 SdlFrameRenderer::Upload SdlFrameRenderer::textureFor(const DrawCommand& c) {
     const Texture* texture = c.texture.get();
     if (!texture) {
-        return {c.textured ? nullptr : white_, 1};
+        return {c.textured ? nullptr : white_, 1, std::nullopt, true};
     }
     const Bitmap& raster = texture->rasterFor(screenScale(c));
     const int step = effectStep(c);
@@ -177,7 +182,8 @@ SdlFrameRenderer::Upload SdlFrameRenderer::textureFor(const DrawCommand& c) {
     entry.lastUsed = frame_;
     const bool uploaded = entry.uploaded || entry.place;
     if (uploaded && entry.version == texture->version()) {
-        return {entry.place ? entry.place->page : entry.uploaded, raster.width(), entry.place};
+        return {entry.place ? entry.place->page : entry.uploaded, raster.width(), entry.place,
+                entry.opaque};
     }
     entry.changes = entry.changes || uploaded;
     release(entry);
@@ -208,7 +214,8 @@ SdlFrameRenderer::Upload SdlFrameRenderer::upload(Entry& entry, const Bitmap& pi
     SDL_SetTextureScaleMode(
         uploaded, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     entry.uploaded = uploaded;
-    return {uploaded, pixels.width()};
+    entry.opaque = fullyOpaque(pixels);
+    return {uploaded, pixels.width(), std::nullopt, entry.opaque};
 }
 
 void SdlFrameRenderer::drawCommand(const DrawCommand& c, int frameHeight) {
@@ -227,6 +234,11 @@ void SdlFrameRenderer::drawCommand(const DrawCommand& c, int frameHeight) {
     const SDL_Color color = sdlColor(c.color);
     SDL_SetTextureColorMod(upload.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(upload.texture, color.a);
+    // An opaque picture at full opacity blends to exactly itself; copying it is cheaper for a
+    // window's renderer. The software renderer keeps blending: it turns pictures into a frame
+    // of transparent pixels.
+    const bool copy = atlas_ && upload.opaque && color.a == 255;
+    SDL_SetTextureBlendMode(upload.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!turned) {
         drawTriangles(renderer_, upload.texture, c, frameHeight);
         return;

@@ -55,6 +55,8 @@ private:
         std::optional<TextureAtlas::Place> place;
         // Pictures that change after their first upload get textures of their own.
         bool changes = false;
+        // Every pixel of the upload is fully opaque.
+        bool opaque = false;
         std::int64_t lastUsed = 0;
     };
 
@@ -62,6 +64,7 @@ private:
         SDL_Texture* texture;
         int rasterWidth;
         std::optional<TextureAtlas::Place> place = std::nullopt;
+        bool opaque = false;
     };
 
     struct Rows {

@@ -124,6 +124,31 @@ TEST_F(WindowOnDisplay, SpritesFromManyPicturesKeepTheirDrawingOrder) {
     EXPECT_EQ(driver.window().capture().pixel(290, 560), (Color32{255, 255, 255, 255}));
 }
 
+// A large opaque picture over a red one: at full opacity it hides it, half see-through it mixes.
+TEST_F(WindowOnDisplay, OpaquePicturesBlendWhenSeeThrough) {
+    const std::unique_ptr<Texture> red = Texture::create(8, 8, {1, 0, 0, 1});
+    const std::unique_ptr<Texture> blue = Texture::create(300, 300, {0, 0, 1, 1});
+    WindowDriver driver;
+    driver.window().keepFrames();
+    SceneObject& camera = SceneObject::create("Main Camera");
+    camera.setTag(Camera::kMainCameraTag);
+    camera.transform().setPosition({0, 0, -10});
+    camera.addComponent<Camera>();
+    const auto under = Sprite::create(*red, {0, 0, 8, 8}, {0.5f, 0.5f}, 1);
+    const auto over = Sprite::create(*blue, {0, 0, 300, 300}, {0.5f, 0.5f}, 100);
+    SceneObject::create("under").addComponent<SpriteRenderer>().setSprite(*under);
+    auto& top = SceneObject::create("over").addComponent<SpriteRenderer>();
+    top.setSprite(*over);
+    top.setSortingOrder(1);
+    ASSERT_TRUE(driver.step());
+    EXPECT_EQ(driver.window().capture().pixel(640, 360), (Color32{0, 0, 255, 255}));
+    top.setColor({1, 1, 1, 0.5f});
+    ASSERT_TRUE(driver.step());
+    const Color32 mixed = driver.window().capture().pixel(640, 360);
+    EXPECT_NEAR(mixed.r, 128, 2);
+    EXPECT_NEAR(mixed.b, 128, 2);
+}
+
 TEST_F(WindowOnDisplay, RecordingScreenshotsKeepsTheFrames) {
     const Bitmap offscreen = offscreenSample();
     WindowDriver driver;
