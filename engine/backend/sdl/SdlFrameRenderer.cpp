@@ -262,6 +262,16 @@ void SdlFrameRenderer::drawCommands(const std::vector<DrawCommand>& commands, in
     }
 }
 
+// The target holds just the band's rows. Clearing all of it costs a window's renderer far less
+// than filling a rectangle as large.
+void SdlFrameRenderer::fill(const SDL_Rect& rect, const SDL_Rect& band) {
+    if (SDL_RectEquals(&rect, &band)) {
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_RenderFillRect(renderer_, &rect);
+    }
+}
+
 void SdlFrameRenderer::draw(const RenderFrame& frame) {
     draw(frame, 0, frame.height);
 }
@@ -277,7 +287,7 @@ void SdlFrameRenderer::draw(const RenderFrame& frame, int top, int bottom) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &band);
+    fill(band, band);
     for (const CameraPass& pass : frame.passes) {
         batch_->flush();
         const SDL_Rect clip = sdlRect(pass.viewport, frame.height);
@@ -287,7 +297,7 @@ void SdlFrameRenderer::draw(const RenderFrame& frame, int top, int bottom) {
             const Color32 c = Color32::from(*pass.clear);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-            SDL_RenderFillRect(renderer_, &cleared);
+            fill(cleared, band);
         }
         drawCommands(pass.commands, frame.height, rows);
     }

@@ -11,6 +11,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderFrame.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -79,6 +80,8 @@ private:
     Upload upload(Entry& entry, const Bitmap& pixels, FilterMode filter);
     void release(Entry& entry);
     void forgetUnused();
+    // Fills `rect` of the band with the draw colour.
+    void fill(const SDL_Rect& rect, const SDL_Rect& band);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<TextureAtlas> atlas_;
