@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "src/data/ISettings.h"
-#include "src/data/ProductSwitch.h"
+#include "src/data/LessonResumeSwitch.h"
 #include "src/data/SettingsFactory.h"
 #include "src/input/KeyboardFocus.h"
 #include "src/navigation/Navigator.h"
@@ -22,11 +22,11 @@ void VideoResume::describe(engine::Fields<VideoResume>& f) {
 }
 
 bool VideoResume::enabled() {
-    return Data::ProductSwitch::isOn(kSettingName, true);
+    return Data::LessonResumeSwitch::isOn();
 }
 
 void VideoResume::setEnabled(bool on) {
-    Data::ProductSwitch::set(kSettingName, on);
+    Data::LessonResumeSwitch::set(on);
 }
 
 std::string VideoResume::positionKey(const std::string& movie) {

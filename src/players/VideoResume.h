@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/video/VideoPlayer.h"
+#include "src/data/LessonResumeSwitch.h"
 #include "src/navigation/MovieConfig.h"
 
 namespace VeskUtils::Video {
@@ -19,8 +20,7 @@ class FullscreenPlayer;
 // seconds counts. Off by its setting, the player is left exactly as it is.
 class VideoResume final : public engine::Component {
 public:
-    // The custom setting that turns resuming on and off; on when never set.
-    static constexpr const char* kSettingName = "ResumeLessons";
+    static constexpr const char* kSettingName = Data::LessonResumeSwitch::kSettingName;
     // Positions closer than this to either end are not kept; also how often one is written.
     static constexpr double kMargin = 5;
 

@@ -6,7 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/QualitySettings.h"
-#include "src/data/ProductSwitch.h"
+#include "src/data/LessonResumeSwitch.h"
 #include "src/data/SettingsFactory.h"
 #include "src/input/MouseEventProccessor.h"
 #include "src/ui/CaptionDisplay.h"
@@ -128,7 +128,7 @@ void SettingsCanvas::Activate() {
     setSlider(SFXVolumeSlider, Settings->sfxVolume());
     setSlider(VoiceVolumeSlider, Settings->voiceVolume());
     showSwitch(CaptionsOption, CaptionDisplay::enabled());
-    showSwitch(ResumeLessonsOption, Data::ProductSwitch::isOn(kResumeLessonsSetting, true));
+    showSwitch(ResumeLessonsOption, Data::LessonResumeSwitch::isOn());
     MouseEventProccessor::Instance().setCaptureEvents(false);
     sceneObject().setActive(true);
     shown_ = true;
@@ -162,9 +162,8 @@ void SettingsCanvas::ApplySettings() {
     if (const auto on = changedSwitch(CaptionsOption, CaptionDisplay::enabled())) {
         CaptionDisplay::setEnabled(*on);
     }
-    const bool resume = Data::ProductSwitch::isOn(kResumeLessonsSetting, true);
-    if (const auto on = changedSwitch(ResumeLessonsOption, resume)) {
-        Data::ProductSwitch::set(kResumeLessonsSetting, *on);
+    if (const auto on = changedSwitch(ResumeLessonsOption, Data::LessonResumeSwitch::isOn())) {
+        Data::LessonResumeSwitch::set(*on);
     }
     startRoutine(closeLater());
 }

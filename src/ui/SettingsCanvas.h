@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
 #include "src/data/ISettings.h"
+#include "src/data/LessonResumeSwitch.h"
 #include "src/data/MobileVideoPlaybackMode.h"
 #include "src/ui/ILanguageTable.h"
 #include "src/ui/InterfaceCanvasElement.h"
@@ -41,8 +42,7 @@ public:
     engine::Ref<engine::UiText> CaptionsLabel;
     engine::Ref<engine::UiText> ResumeLessonsLabel;
 
-    // The custom setting the lesson player reads to offer resuming; on when never set.
-    static constexpr const char* kResumeLessonsSetting = "ResumeLessons";
+    static constexpr const char* kResumeLessonsSetting = Data::LessonResumeSwitch::kSettingName;
 
     // Seconds between Apply and the close it brings.
     static constexpr double kCloseDelay = 0.1;
