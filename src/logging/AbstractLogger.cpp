@@ -26,4 +26,25 @@ std::string AbstractLogger::WriteTag(const TagArray& tags, const Message& messag
     return lineText(tags, message, TagCase::AsGiven);
 }
 
+void AbstractLogger::Take(const Report& report, bool isCapture) {
+    if (!CanHandle(report.tagArray(), isCapture)) {
+        return;
+    }
+    const engine::Object* context = report.context();
+    switch (report.level()) {
+        case Report::Level::Error:
+            return context ? LogError(report.tagArray(), report.message(), *context)
+                           : LogError(report.tagArray(), report.message());
+        case Report::Level::Warning:
+            return context ? LogWarning(report.tagArray(), report.message(), *context)
+                           : LogWarning(report.tagArray(), report.message());
+        case Report::Level::Log:
+            return context ? Log(report.tagArray(), report.message(), *context)
+                           : Log(report.tagArray(), report.message());
+        case Report::Level::Exception:
+            return context ? LogException(report.tagArray(), *report.exception(), *context)
+                           : LogException(report.tagArray(), *report.exception());
+    }
+}
+
 }  // namespace VeskUtils::Common::Logging

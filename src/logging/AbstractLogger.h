@@ -5,12 +5,13 @@
 
 #include "engine/core/Object.h"
 #include "src/logging/Message.h"
+#include "src/logging/Report.h"
 
 namespace VeskUtils::Common::Logging {
 
-// One destination of reports. The facade asks CanHandle first and then calls the operation of the
-// report's family. The forms with a context name the engine object a report concerns; a logger
-// that has no use for it reports as without.
+// One destination of reports. The facade hands each report to Take, which asks CanHandle first and
+// then calls the operation of the report's family. The forms with a context name the engine object
+// a report concerns; a logger that has no use for it reports as without.
 class AbstractLogger {
 public:
     AbstractLogger() = default;
@@ -33,6 +34,9 @@ public:
     // The line a report reads as: its tags as given, a blank, the message.
     virtual std::string WriteTag(const TagArray& tags, const Message& message);
     virtual void Dispose() {}
+    // Hands a report over: the operation of its family when CanHandle takes its tags. A logger
+    // that can take the report as it is overrides this, so that nothing is copied for it.
+    virtual void Take(const Report& report, bool isCapture);
 
     void LogError(const std::string& tag, const Message& message) {
         LogError(TagArray{tag}, message);

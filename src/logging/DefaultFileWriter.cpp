@@ -7,4 +7,8 @@ DefaultFileWriter::DefaultFileWriter()
     CreateFile();
 }
 
+void DefaultFileWriter::Write(const TagArray& tags, const Message& message) {
+    WriteLine({std::nullopt, tags}, textOf(message));
+}
+
 }  // namespace VeskUtils::Common::Logging

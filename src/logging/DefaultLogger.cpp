@@ -29,6 +29,15 @@ bool DefaultLogger::CanHandle(const TagArray&, bool isCapture) {
     return !isCapture;
 }
 
+// A report this logger would not echo, or that nobody would hear, is dropped before its tags and
+// message are copied for it.
+void DefaultLogger::Take(const Report& report, bool isCapture) {
+    if (!isCapture &&
+        (report.level() == Report::Level::Exception || engine::Console::isHeard(_capture))) {
+        AbstractLogger::Take(report, isCapture);
+    }
+}
+
 void DefaultLogger::echo(engine::LogType type, const TagArray& tags, const Message& message) {
     if (!engine::Console::isHeard(_capture)) {
         return;

@@ -7,7 +7,7 @@ namespace VeskUtils::Common::Logging {
 
 // Echoes reports to the engine console. It never takes captured console lines, and the console
 // lines it writes are not captured again.
-class DefaultLogger : public AbstractLogger {
+class DefaultLogger final : public AbstractLogger {
 public:
     // `capture` is the console listener that captures console lines for the facade; as it skips
     // the lines this logger writes, a line that nobody else would hear is not made at all.
@@ -18,6 +18,7 @@ public:
     void LogWarning(const TagArray& tags, const Message& message) override;
     void Log(const TagArray& tags, const Message& message) override;
     bool CanHandle(const TagArray& tags, bool isCapture) override;
+    void Take(const Report& report, bool isCapture) override;
 
 private:
     void echo(engine::LogType type, const TagArray& tags, const Message& message);

@@ -12,29 +12,60 @@ FileLogger::FileLogger() : _defaultFileWriter(std::make_unique<Logging::DefaultF
 
 FileLogger::~FileLogger() = default;
 
+// Inlined into its callers: each frame between the reporter and the stack walk costs a step of
+// the walk.
+[[gnu::always_inline]] inline void FileLogger::write(
+    const LineTags& tags, const std::optional<std::string_view>& message) {
+    if (_hasTaggedWriters.load(std::memory_order_acquire)) {
+        writeTagged(tags, message);
+    } else {
+        _defaultFileWriter->Write(tags, message);  // the usual case: no lock, no list, no copy
+    }
+}
+
 void FileLogger::LogError(const TagArray& tags, const Message& message) {
-    Log(AddTag(tags, LevelTags::ERROR), message);
+    write(withTag(tags, LevelTags::ERROR), textOf(message));
 }
 
 void FileLogger::LogException(const TagArray& tags, const std::exception_ptr& exception) {
-    if (exception) {
-        Log(AddTag(tags, LevelTags::EXCEPTION), exceptionFullText(exception));
-    }
+    writeException(tags, exception);
 }
 
 void FileLogger::LogWarning(const TagArray& tags, const Message& message) {
-    Log(AddTag(tags, LevelTags::WARNING), message);
+    write(withTag(tags, LevelTags::WARNING), textOf(message));
 }
 
 void FileLogger::Log(const TagArray& tags, const Message& message) {
-    if (!_hasTaggedWriters.load(std::memory_order_acquire)) {
-        _defaultFileWriter->Write(tags, message);  // the usual case: no lock, no list
-        return;
+    write({std::nullopt, tags}, textOf(message));
+}
+
+// The operations above, straight from the caller's tags and text.
+void FileLogger::Take(const Report& report, bool) {
+    switch (report.level()) {
+        case Report::Level::Error:
+            return write(withTag(report.tags(), LevelTags::ERROR), report.text());
+        case Report::Level::Warning:
+            return write(withTag(report.tags(), LevelTags::WARNING), report.text());
+        case Report::Level::Log:
+            return write({std::nullopt, report.tags()}, report.text());
+        case Report::Level::Exception:
+            return writeException(report.tags(), *report.exception());
     }
+}
+
+void FileLogger::writeException(TagList tags, const std::exception_ptr& exception) {
+    if (exception) {
+        const std::string text = exceptionFullText(exception);
+        write(withTag(tags, LevelTags::EXCEPTION), text);
+    }
+}
+
+void FileLogger::writeTagged(const LineTags& tags, const std::optional<std::string_view>& message) {
+    const TagArray array = tags.array();
     std::vector<LogFileWriter*> writers;
     {
         std::lock_guard lock(_Lock);
-        for (const std::string& tag : tags) {
+        for (const std::string& tag : array) {
             const auto found = WritersByTags.find(tag);
             if (found == WritersByTags.end()) {
                 continue;
@@ -47,8 +78,9 @@ void FileLogger::Log(const TagArray& tags, const Message& message) {
         }
     }
     writers.push_back(_defaultFileWriter.get());
+    const Message text = message ? Message(std::string(*message)) : Message();
     for (LogFileWriter* writer : writers) {
-        writer->Write(tags, message);
+        writer->Write(array, text);
     }
 }
 
@@ -65,17 +97,19 @@ void FileLogger::Dispose() {
 }
 
 TagArray FileLogger::AddTag(const TagArray& existingTags, const std::string& tag) {
+    return withTag(existingTags, tag).array();
+}
+
+LineTags FileLogger::withTag(TagList existingTags, std::string_view tag) {
     if (existingTags.empty()) {
-        return {tag};
+        return {tag, {}};
     }
     const bool blank =
         std::all_of(tag.begin(), tag.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     if (blank || std::find(existingTags.begin(), existingTags.end(), tag) != existingTags.end()) {
-        return existingTags;
+        return {std::nullopt, existingTags};
     }
-    TagArray tags{tag};
-    tags.insert(tags.end(), existingTags.begin(), existingTags.end());
-    return tags;
+    return {tag, existingTags};
 }
 
 bool FileLogger::ProcessNewWriter(std::unique_ptr<LogFileWriter> writer) {

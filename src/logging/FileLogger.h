@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <span>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -17,7 +19,7 @@ namespace VeskUtils::Common::Logging {
 
 // Writes every report, captured console lines included, to the default log file and to the
 // writers registered for any of its tags.
-class FileLogger : public UnfilteredLogger {
+class FileLogger final : public UnfilteredLogger {
 public:
     FileLogger();
     ~FileLogger() override;
@@ -28,6 +30,7 @@ public:
     void Log(const TagArray& tags, const Message& message) override;
     // Closes every writer's file.
     void Dispose() override;
+    void Take(const Report& report, bool isCapture) override;
 
     // Adds a writer of type T made with its parameterless constructor; false when refused.
     template <class T>
@@ -67,6 +70,7 @@ public:
     static TagArray AddTag(const TagArray& existingTags, const std::string& tag);
 
 private:
+    using TagList = std::span<const std::string>;
     using WriterMatch = std::function<bool(const LogFileWriter&)>;
 
     template <class T>
@@ -80,6 +84,12 @@ private:
         }
     }
 
+    // The tags AddTag makes, as views.
+    static LineTags withTag(TagList existingTags, std::string_view tag);
+    void writeException(TagList tags, const std::exception_ptr& exception);
+    // Writes a record to the default writer and to the writers registered for any of its tags.
+    void write(const LineTags& tags, const std::optional<std::string_view>& message);
+    void writeTagged(const LineTags& tags, const std::optional<std::string_view>& message);
     bool ProcessNewWriter(std::unique_ptr<LogFileWriter> writer);
     bool hasWriter(const WriterMatch& matches) const;
     bool removeFirstWriters(const WriterMatch& matches);

@@ -1,35 +1,64 @@
 #include "src/logging/LineText.h"
 
-#include <string_view>
+#include <cstring>
 
 namespace VeskUtils::Common::Logging {
-std::string lineText(const TagArray& tags, const Message& message, TagCase tagCase) {
-    const std::string_view text = message ? std::string_view(*message) : "null";
+namespace {
+
+// "[" tag "]" over the tag's size and two characters at `out`; returns the end.
+char* writeTag(char* out, std::string_view tag, TagCase tagCase) {
+    *out++ = '[';
+    for (const char c : tag) {
+        // Tags are upper-case words of the system's own; letters outside ASCII stay as they are.
+        const bool lower = tagCase == TagCase::Upper && c >= 'a' && c <= 'z';
+        *out++ = lower ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    *out++ = ']';
+    return out;
+}
+
+}  // namespace
+
+TagArray LineTags::array() const {
+    TagArray tags;
+    tags.reserve(rest.size() + (first ? 1 : 0));
+    if (first) {
+        tags.emplace_back(*first);
+    }
+    tags.insert(tags.end(), rest.begin(), rest.end());
+    return tags;
+}
+
+void appendLineText(std::string& line, const LineTags& tags,
+                    const std::optional<std::string_view>& message, TagCase tagCase) {
+    const std::string_view text = message ? *message : "null";
     if (tags.empty()) {
-        return std::string(text);
+        line += text;
+        return;
     }
     std::size_t size = text.size() + 1;
-    for (const std::string& tag : tags) {
+    if (tags.first) {
+        size += tags.first->size() + 2;
+    }
+    for (const std::string& tag : tags.rest) {
         size += tag.size() + 2;
     }
-    std::string line;
-    line.reserve(size);
-    for (const std::string& tag : tags) {
-        line += '[';
-        const std::size_t start = line.size();
-        line += tag;
-        // Tags are upper-case words of the system's own; letters outside ASCII stay as they are.
-        if (tagCase == TagCase::Upper) {
-            for (std::size_t i = start; i < line.size(); ++i) {
-                if (line[i] >= 'a' && line[i] <= 'z') {
-                    line[i] = static_cast<char>(line[i] - 'a' + 'A');
-                }
-            }
-        }
-        line += ']';
+    const std::size_t start = line.size();
+    line.resize(start + size);
+    char* out = line.data() + start;
+    if (tags.first) {
+        out = writeTag(out, *tags.first, tagCase);
     }
-    line += ' ';
-    line += text;
+    for (const std::string& tag : tags.rest) {
+        out = writeTag(out, tag, tagCase);
+    }
+    *out++ = ' ';
+    std::memcpy(out, text.data(), text.size());
+}
+
+std::string lineText(const TagArray& tags, const Message& message, TagCase tagCase) {
+    std::string line;
+    appendLineText(line, {std::nullopt, tags}, textOf(message), tagCase);
     return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -20,29 +21,29 @@ namespace fs = std::filesystem;
 constexpr int kMaxNameSuffix = 10;
 constexpr std::string_view kExtension = ".log";
 
-void appendTwoDigits(std::string& text, int value) {
-    text += static_cast<char>('0' + value / 10 % 10);
-    text += static_cast<char>('0' + value % 10);
-}
-
-// "HH-mm-ss"
-void appendTimeOfDay(std::string& text, const engine::LocalDateTime& t) {
-    appendTwoDigits(text, t.hour);
-    text += '-';
-    appendTwoDigits(text, t.minute);
-    text += '-';
-    appendTwoDigits(text, t.second);
+void writeTwoDigits(char* out, int value) {
+    out[0] = static_cast<char>('0' + value / 10 % 10);
+    out[1] = static_cast<char>('0' + value % 10);
 }
 
 std::string twoDigits(int value) {
-    std::string text;
-    appendTwoDigits(text, value);
+    std::string text(2, '0');
+    writeTwoDigits(text.data(), value);
     return text;
 }
 
+// "HH-mm-ss" over the eight characters at `out`.
+void writeTimeOfDay(char* out, const engine::LocalDateTime& t) {
+    writeTwoDigits(out, t.hour);
+    out[2] = '-';
+    writeTwoDigits(out + 3, t.minute);
+    out[5] = '-';
+    writeTwoDigits(out + 6, t.second);
+}
+
 std::string timeOfDay(const engine::LocalDateTime& t) {
-    std::string text;
-    appendTimeOfDay(text, t);
+    std::string text(8, '0');
+    writeTimeOfDay(text.data(), t);
     return text;
 }
 
@@ -100,23 +101,34 @@ std::string LogFileWriter::WriteTag(const TagArray& tags, const Message& message
     return lineText(tags, message, TagCase::Upper);
 }
 
-// "[" time "]" text "\n" stack "\n" "\n", built in the thread's own buffer, which keeps its room
-// from one record to the next. A member, so that its frame is named (and so filtered) where it
-// is not inlined.
-const std::string& LogFileWriter::record(const std::string& text) {
+// "[" time "]" line "\n" stack "\n" "\n", built in the thread's own buffer, which keeps its room
+// from one record to the next. Inlined: each frame between the caller and the stack walk costs a
+// step of the walk.
+[[gnu::always_inline]] inline LogFileWriter::Record LogFileWriter::record(
+    const LineTags& tags, const std::optional<std::string_view>& message) {
     static thread_local std::string buffer;
-    buffer.clear();
-    buffer += '[';
-    appendTimeOfDay(buffer, engine::LocalTime::now());
-    buffer += ']';
-    buffer += text;
-    buffer += '\n';
-    buffer += currentFilteredCallStack();
-    buffer += "\n\n";
-    return buffer;
+    char stamp[] = "[HH-mm-ss]";
+    writeTimeOfDay(stamp + 1, engine::LocalTime::now());
+    buffer.assign(stamp, sizeof stamp - 1);
+    appendLineText(buffer, tags, message, TagCase::Upper);
+    const std::size_t lineEnd = buffer.size();
+    const std::string& stack = currentFilteredCallStack();
+    buffer.resize(lineEnd + stack.size() + 3);
+    char* tail = buffer.data() + lineEnd;
+    *tail = '\n';
+    std::memcpy(tail + 1, stack.data(), stack.size());
+    tail[stack.size() + 1] = '\n';
+    tail[stack.size() + 2] = '\n';
+    const std::string_view whole = buffer;
+    return {whole, whole.substr(sizeof stamp - 1, lineEnd - (sizeof stamp - 1))};
 }
 
 void LogFileWriter::Write(const std::string& text) {
+    WriteLine({}, text);
+}
+
+void LogFileWriter::WriteLine(const LineTags& tags,
+                              const std::optional<std::string_view>& message) {
     if (!_createWasCalled) {
         engine::Console::error("CreateFile should be called before Write" + quoted(_baseFileName));
         return;
@@ -124,11 +136,12 @@ void LogFileWriter::Write(const std::string& text) {
     if (!_isUsable) {
         return;
     }
-    if (const std::error_code error = Writer->append(record(text))) {
+    const Record built = record(tags, message);
+    if (const std::error_code error = Writer->append(built.whole)) {
         _isUsable = false;
         // The complaint is captured and comes back through this writer, which skips it now.
         engine::Console::warning("Error during file writing" + quoted(_baseFileName) + " - " +
-                                 error.message() + " - " + text);
+                                 error.message() + " - " + std::string(built.line));
     }
 }
 

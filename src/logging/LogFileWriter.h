@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/platform/SharedAppendFile.h"
+#include "src/logging/LineText.h"
 #include "src/logging/Message.h"
 
 namespace VeskUtils::Common::Logging {
@@ -49,10 +50,18 @@ protected:
     // Prunes old files of this base name if the writer guards their count, then opens a new file
     // named after the base name and the local time.
     void CreateFile();
+    // Appends the record of the line that this class's own WriteTag would make, without making
+    // the line first: for writers that keep that WriteTag.
+    void WriteLine(const LineTags& tags, const std::optional<std::string_view>& message);
 
 private:
-    // The whole record for a line of text, in the calling thread's own buffer.
-    static const std::string& record(const std::string& text);
+    struct Record {
+        std::string_view whole;
+        std::string_view line;
+    };
+
+    // The whole record of a line, in the calling thread's own buffer.
+    static Record record(const LineTags& tags, const std::optional<std::string_view>& message);
     bool EnforceFileCountGuard();
     void open(const std::filesystem::path& folder, const std::string& stem);
 

@@ -39,4 +39,37 @@ Message toMessage(const T& value) {
     }
 }
 
+// A reported value's text for the length of one report: a view of the caller's own text where
+// there is one, so that nothing is copied, else the text made as toMessage makes it. A null
+// value has no text.
+class MessageText {
+public:
+    template <class T>
+    explicit MessageText(const T& value) {
+        if constexpr (std::is_same_v<T, std::nullptr_t>) {
+        } else if constexpr (std::is_same_v<T, Message>) {
+            if (value) {
+                view_ = *value;
+            }
+        } else if constexpr (std::is_convertible_v<const T&, const char*>) {
+            if (const char* text = value) {
+                view_ = text;
+            }
+        } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            view_ = std::string_view(value);
+        } else {
+            made_ = *toMessage(value);
+            view_ = made_;
+        }
+    }
+    MessageText(const MessageText&) = delete;
+    MessageText& operator=(const MessageText&) = delete;
+
+    const std::optional<std::string_view>& view() const noexcept { return view_; }
+
+private:
+    std::string made_;
+    std::optional<std::string_view> view_;
+};
+
 }  // namespace VeskUtils::Common::Logging

@@ -92,37 +92,18 @@ void VESKLogger::send(const Report& report) {
 }
 
 void VESKLogger::LogException(const std::exception_ptr& exception, const Tags& tags) {
-    send({Level::Exception, tags.list(), std::nullopt, &exception, nullptr});
+    send(Report(Report::Level::Exception, tags, std::nullopt, &exception));
 }
 
 void VESKLogger::LogException(const std::exception_ptr& exception, const engine::Object& context,
                               const Tags& tags) {
-    send({Level::Exception, tags.list(), std::nullopt, &exception, &context});
+    send(Report(Report::Level::Exception, tags, std::nullopt, &exception, &context));
 }
 
 // A logger that throws ends the walk; the caller that reported gets the exception.
 void VESKLogger::dispatch(const Report& report, bool isCapture) {
     for (AbstractLogger* logger : _loggers.read()) {
-        if (logger->CanHandle(report.tags, isCapture)) {
-            deliver(*logger, report);
-        }
-    }
-}
-
-void VESKLogger::deliver(AbstractLogger& logger, const Report& r) {
-    switch (r.level) {
-        case Level::Error:
-            return r.context ? logger.LogError(r.tags, r.message, *r.context)
-                             : logger.LogError(r.tags, r.message);
-        case Level::Warning:
-            return r.context ? logger.LogWarning(r.tags, r.message, *r.context)
-                             : logger.LogWarning(r.tags, r.message);
-        case Level::Log:
-            return r.context ? logger.Log(r.tags, r.message, *r.context)
-                             : logger.Log(r.tags, r.message);
-        case Level::Exception:
-            return r.context ? logger.LogException(r.tags, *r.exception, *r.context)
-                             : logger.LogException(r.tags, *r.exception);
+        logger->Take(report, isCapture);
     }
 }
 
@@ -132,19 +113,20 @@ void VESKLogger::EngineLogReceived(const std::string& message, const std::string
     if (CaptureGuard::IgnoreCapture) {
         return;
     }
-    static const TagArray error{LevelTags::ERROR}, assertion{LevelTags::ASSERT},
+    static const Tags error{LevelTags::ERROR}, assertion{LevelTags::ASSERT},
         exception{LevelTags::EXCEPTION}, warning{LevelTags::WARNING}, none;
+    using enum Report::Level;
     switch (type) {
         case engine::LogType::Error:
-            return dispatch({Level::Error, error, message, nullptr, nullptr}, true);
+            return dispatch(Report(Error, error, message), true);
         case engine::LogType::Assert:
-            return dispatch({Level::Error, assertion, message, nullptr, nullptr}, true);
+            return dispatch(Report(Error, assertion, message), true);
         case engine::LogType::Exception:
-            return dispatch({Level::Error, exception, message, nullptr, nullptr}, true);
+            return dispatch(Report(Error, exception, message), true);
         case engine::LogType::Warning:
-            return dispatch({Level::Warning, warning, message, nullptr, nullptr}, true);
+            return dispatch(Report(Warning, warning, message), true);
         case engine::LogType::Log:
-            return dispatch({Level::Log, none, message, nullptr, nullptr}, true);
+            return dispatch(Report(Log, none, message), true);
     }
     throw engine::ArgumentOutOfRangeError("type");
 }

@@ -15,6 +15,7 @@
 #include "src/logging/DefaultLogger.h"
 #include "src/logging/FileLogger.h"
 #include "src/logging/Message.h"
+#include "src/logging/Report.h"
 #include "src/logging/Tags.h"
 
 namespace VeskUtils::Common::Logging {
@@ -77,27 +78,27 @@ public:
     // one ("NET") or several ({"NET", "CRITICAL"}).
     template <class M>
     static void Log(const M& message, const Tags& tags = {}) {
-        send({Level::Log, tags.list(), toMessage(message), nullptr, nullptr});
+        send(Report(Report::Level::Log, tags, MessageText(message).view()));
     }
     template <class M>
     static void Log(const M& message, const engine::Object& context, const Tags& tags = {}) {
-        send({Level::Log, tags.list(), toMessage(message), nullptr, &context});
+        send(Report(Report::Level::Log, tags, MessageText(message).view(), nullptr, &context));
     }
     template <class M>
     static void LogWarning(const M& message, const Tags& tags = {}) {
-        send({Level::Warning, tags.list(), toMessage(message), nullptr, nullptr});
+        send(Report(Report::Level::Warning, tags, MessageText(message).view()));
     }
     template <class M>
     static void LogWarning(const M& message, const engine::Object& context, const Tags& tags = {}) {
-        send({Level::Warning, tags.list(), toMessage(message), nullptr, &context});
+        send(Report(Report::Level::Warning, tags, MessageText(message).view(), nullptr, &context));
     }
     template <class M>
     static void LogError(const M& message, const Tags& tags = {}) {
-        send({Level::Error, tags.list(), toMessage(message), nullptr, nullptr});
+        send(Report(Report::Level::Error, tags, MessageText(message).view()));
     }
     template <class M>
     static void LogError(const M& message, const engine::Object& context, const Tags& tags = {}) {
-        send({Level::Error, tags.list(), toMessage(message), nullptr, &context});
+        send(Report(Report::Level::Error, tags, MessageText(message).view(), nullptr, &context));
     }
     static void LogException(const std::exception_ptr& exception, const Tags& tags = {});
     static void LogException(const std::exception_ptr& exception, const engine::Object& context,
@@ -110,24 +111,13 @@ public:
 private:
     friend class VESKLoggerTestAccess;
 
-    enum class Level { Log, Warning, Error, Exception };
     using LoggerList = std::vector<AbstractLogger*>;
-
-    // One report on its way to the loggers.
-    struct Report {
-        Level level;
-        const TagArray& tags;
-        Message message;
-        const std::exception_ptr* exception;
-        const engine::Object* context;
-    };
 
     VESKLogger();
     static std::unique_ptr<VESKLogger>& slot();
-    static void send(const Report& report);
     // Plain functions rather than lambdas all the way: a record's stack names each frame, and the
     // frames of this system are dropped by their names.
-    static void deliver(AbstractLogger& logger, const Report& report);
+    static void send(const Report& report);
 
     void add(AbstractLogger& logger);
     void dispatch(const Report& report, bool isCapture);

@@ -106,6 +106,20 @@ TEST_F(FacadeTest, EachReportReachesTheFileWithUpperCaseTagsAndTheConsoleWithTag
              VESKLogger::Log("m", {"a", "b"});
          },
          "[A][B] m", LogType::Log, "[a][b] m"},
+        {"more tags than a report keeps in place",
+         [] {
+             VESKLogger::Log("m", {"a", "b", "c", "d", "e"});
+         },
+         "[A][B][C][D][E] m", LogType::Log, "[a][b][c][d][e] m"},
+        {"tags as an array",
+         [] {
+             VESKLogger::LogError("x", TagArray{"net", "CRITICAL"});
+         },
+         "[ERROR][NET][CRITICAL] x", LogType::Error, "[net][CRITICAL] x"},
+        {"text made for the call", [] { VESKLogger::Log(std::string("made ") + "here", "ui"); },
+         "[UI] made here", LogType::Log, "[ui] made here"},
+        {"empty message object", [] { VESKLogger::LogWarning(Message()); }, "[WARNING] null",
+         LogType::Warning, "null"},
         {"null message", [] { VESKLogger::Log(nullptr); }, "null", LogType::Log, "null"},
         {"null text", [] { VESKLogger::LogError(static_cast<const char*>(nullptr)); },
          "[ERROR] null", LogType::Error, "null"},
