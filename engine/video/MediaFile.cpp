@@ -129,7 +129,11 @@ bool MediaFile::read(AVPacket& packet) {
 void MediaFile::seek(double seconds) {
     const auto target = static_cast<std::int64_t>((seconds + origin_) * AV_TIME_BASE);
     av_seek_frame(format_.get(), -1, target, AVSEEK_FLAG_BACKWARD);
-    avcodec_flush_buffers(picture_.get());
+    if (picture_) {
+        avcodec_flush_buffers(picture_.get());
+    } else {
+        picture_ = openDecoder(*pictureStream_);
+    }
     if (sound_) {
         avcodec_flush_buffers(sound_.get());
     }

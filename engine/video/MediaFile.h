@@ -17,6 +17,7 @@ public:
     // Throws IOError when the file cannot be opened, is no media file or has no picture.
     explicit MediaFile(const std::filesystem::path& file);
 
+    // Open from the start and after every seek, until closePicture().
     AVCodecContext& picture() const noexcept { return *picture_; }
     AVCodecContext* sound() const noexcept { return sound_.get(); }
     bool isPicture(const AVPacket& packet) const noexcept;
@@ -30,8 +31,12 @@ public:
 
     // The next packet; false at the end or where the rest cannot be read.
     bool read(AVPacket& packet);
-    // Moves to the key frame at or before the time and empties both decoders.
+    // Moves to the key frame at or before the time and empties both decoders, opening the
+    // picture's decoder again when it was closed.
     void seek(double seconds);
+    // Lets the picture's decoder go, with the frames and tables it keeps for later pictures (a
+    // stream with many reference frames keeps a score of them): for after its last picture.
+    void closePicture() noexcept { picture_.reset(); }
 
 private:
     double secondsOf(const AVStream& stream, std::int64_t timestamp) const;

@@ -389,6 +389,8 @@ void VideoDecoder::endOf(Stream stream, std::uint64_t serial) {
         if (!w.anyPicture) {
             throw FormatError("No picture of the video could be decoded.");
         }
+        // The pictures still waiting keep their own buffers; a seek opens the decoder again.
+        w.media.closePicture();
     }
     {
         std::lock_guard lock(mutex_);
