@@ -57,17 +57,17 @@ void Texture::setPixel(int x, int y, Color color) {
 }
 
 void Texture::setPixels(Bitmap pixels) {
-    exchangePixels(pixels);
-}
-
-void Texture::exchangePixels(Bitmap& pixels) {
     if (pixels.empty()) {
         throw ArgumentError("A texture needs pixels.");
     }
-    std::swap(pixels_, pixels);
+    changePixels() = std::move(pixels);
+}
+
+Bitmap& Texture::changePixels() {
     svg_.clear();
     rasters_.clear();
     ++version_;
+    return pixels_;
 }
 
 const Bitmap& Texture::rasterFor(float scale) const {

@@ -34,9 +34,9 @@ public:
     Color getPixel(int x, int y) const;
     void setPixel(int x, int y, Color color);
     void setPixels(Bitmap pixels);
-    // Sets the pixels and hands the old ones back, so that a stream of pictures (a video) can
-    // fill them again instead of making new ones.
-    void exchangePixels(Bitmap& pixels);
+    // The pixels to change in place, so that a stream of pictures (a video) fills the same
+    // pixels again instead of making new ones; counts as a change. They must not be left empty.
+    Bitmap& changePixels();
 
     FilterMode filterMode() const noexcept { return filter_; }
     void setFilterMode(FilterMode mode) noexcept { filter_ = mode; }

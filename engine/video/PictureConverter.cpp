@@ -62,13 +62,12 @@ SwsContext& PictureConverter::scalerFor(const AVFrame& picture) {
     return *scaler_;
 }
 
-void PictureConverter::convert(const AVFrame& picture, VideoFrame& into) {
+void PictureConverter::convert(const AVFrame& picture, Bitmap& into) {
     SwsContext& scaler = scalerFor(picture);
-    if (into.picture.width() != picture.width || into.picture.height() != picture.height ||
-        into.picture.empty()) {
-        into.picture = Bitmap(picture.width, picture.height);
+    if (into.width() != picture.width || into.height() != picture.height || into.empty()) {
+        into = Bitmap(picture.width, picture.height);
     }
-    const ffmpeg::Frame destination = destinationOver(into.picture);
+    const ffmpeg::Frame destination = destinationOver(into);
     if (sws_scale_frame(&scaler, destination.get(), &picture) < 0) {
         throw FormatError("The picture could not be converted.");
     }

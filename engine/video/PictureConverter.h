@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
 #include "engine/video/FfmpegHandles.h"
-#include "engine/video/VideoFrame.h"
 
 namespace engine {
 
-// Turns decoded pictures of any pixel format into RGBA frames of the same size.
+// Turns decoded pictures of any pixel format into RGBA pictures of the same size.
 class PictureConverter {
 public:
-    // Reuses the frame's picture when it has the size already.
-    void convert(const AVFrame& picture, VideoFrame& into);
+    // Reuses the pixels when they have the size already.
+    void convert(const AVFrame& picture, Bitmap& into);
 
 private:
     // A scaler for pictures like this one, kept while they stay alike.

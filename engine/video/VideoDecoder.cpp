@@ -97,7 +97,8 @@ std::string VideoDecoder::errorText() const {
     return errorText_;
 }
 
-bool VideoDecoder::takePicture(double time, bool wait, VideoFrame& current) {
+std::optional<double> VideoDecoder::takePicture(double time, bool wait,
+                                                const std::function<Bitmap&()>& into) {
     std::unique_lock lock(mutex_);
     std::optional<Decoded> due;
     for (;;) {
@@ -112,13 +113,13 @@ bool VideoDecoder::takePicture(double time, bool wait, VideoFrame& current) {
         decoded_.wait(lock);
     }
     if (!due) {
-        return false;
+        return std::nullopt;
     }
     lock.unlock();
     workerWake_.notify_one();
     // Converted with the lock let go, so that the worker decodes meanwhile.
     try {
-        converter_->convert(*due->picture, current);
+        converter_->convert(*due->picture, into());
     } catch (const std::exception& e) {
         {
             std::lock_guard relock(mutex_);
@@ -126,10 +127,9 @@ bool VideoDecoder::takePicture(double time, bool wait, VideoFrame& current) {
             pictures_.clear();
         }
         decoded_.notify_all();
-        return false;
+        return std::nullopt;
     }
-    current.time = due->time;
-    return true;
+    return due->time;
 }
 
 bool VideoDecoder::picturesEnded() const {

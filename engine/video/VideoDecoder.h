@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,8 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/Bitmap.h"
 #include "engine/video/VideoEvents.h"
-#include "engine/video/VideoFrame.h"
 
 struct AVFrame;
 
@@ -54,10 +55,11 @@ public:
     VideoErrorCode error() const;
     std::string errorText() const;
 
-    // Converts into `current` (reusing its picture when it has the size) the latest picture due at
-    // `time`; with `wait`, first waits until the worker has decoded past `time` (or has no more).
-    // True when `current` changed.
-    bool takePicture(double time, bool wait, VideoFrame& current);
+    // Converts the latest picture due at `time` into the pixels `into` hands out (reusing them
+    // when they have the size), asking for them only when there is such a picture; with `wait`,
+    // first waits until the worker has decoded past `time` (or has no more). Returns the time of
+    // the picture converted.
+    std::optional<double> takePicture(double time, bool wait, const std::function<Bitmap&()>& into);
     // Every picture has been decoded and taken.
     bool picturesEnded() const;
 

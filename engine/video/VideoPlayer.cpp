@@ -84,7 +84,8 @@ void VideoPlayer::release() {
     clock_ = 0;
     duration_ = 0;
     frameDuration_ = 0;
-    frame_ = {};
+    pictureTime_ = 0;
+    firstPicture_ = {};
     texture_.reset();
 }
 
@@ -239,30 +240,32 @@ void VideoPlayer::advanceClock() {
 }
 
 void VideoPlayer::presentPictures() {
-    if (!decoder_->takePicture(clock_, !mixer().realtime(), frame_)) {
+    const auto shown = decoder_->takePicture(clock_, !mixer().realtime(),
+                                             [this]() -> Bitmap& { return pixelsToFill(); });
+    if (!shown) {
         return;
     }
-    show(frame_.picture);
+    pictureTime_ = *shown;
+    if (!texture_) {
+        texture_ = std::make_unique<Texture>(std::filesystem::path(path_).stem().string(),
+                                             std::move(firstPicture_));
+    }
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         raise(VideoEventType::FirstFrameReady);
     }
 }
 
-// The texture's previous picture comes back in `picture`, to be filled with the next one.
-void VideoPlayer::show(Bitmap& picture) {
-    if (texture_) {
-        texture_->exchangePixels(picture);
-    } else {
-        texture_ = std::make_unique<Texture>(std::filesystem::path(path_).stem().string(),
-                                             std::move(picture));
-    }
+// Each picture after the first is converted straight into the texture's pixels: one picture in
+// RGBA at any time.
+Bitmap& VideoPlayer::pixelsToFill() {
+    return texture_ ? texture_->changePixels() : firstPicture_;
 }
 
 // The end is the last picture's end, once the sound has ended too; sound beyond the file's
 // duration (encoders pad their last block) is not waited for.
 bool VideoPlayer::reachedEnd() const {
-    if (!decoder_->picturesEnded() || clock_ + kSameTime < frame_.time + frameDuration_) {
+    if (!decoder_->picturesEnded() || clock_ + kSameTime < pictureTime_ + frameDuration_) {
         return false;
     }
     return !sound_ || decoder_->soundEnded() || (duration_ > 0 && clock_ + kSameTime >= duration_);

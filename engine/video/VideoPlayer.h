@@ -14,7 +14,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/video/VideoEvents.h"
-#include "engine/video/VideoFrame.h"
 
 namespace engine {
 
@@ -85,7 +84,7 @@ private:
     bool finishOpening();
     void advanceClock();
     void presentPictures();
-    void show(Bitmap& picture);
+    Bitmap& pixelsToFill();
     bool reachedEnd() const;
     void finish();
     void fail(VideoErrorCode code, const std::string& text);
@@ -116,7 +115,8 @@ private:
     double clock_ = 0;
     double duration_ = 0;
     double frameDuration_ = 0;
-    VideoFrame frame_;  // its picture moves on into the texture
+    double pictureTime_ = 0;  // when the picture on show is due
+    Bitmap firstPicture_;     // until it moves into the texture, whose pixels are filled after
     std::unique_ptr<Texture> texture_;
     VideoErrorCode lastError_ = VideoErrorCode::None;
 };
