@@ -7,9 +7,11 @@
 namespace engine {
 
 // Return addresses of a thread's frames, innermost first: cheap to take, named only when needed.
+// Only the first `count` addresses are set: the others are left as they were, as clearing them
+// would cost more than taking a short stack.
 struct CallStackFrames {
     static constexpr std::size_t kMost = 64;
-    std::array<void*, kMost> addresses{};
+    std::array<void*, kMost> addresses;
     std::size_t count = 0;
 
     bool operator==(const CallStackFrames& other) const noexcept;

@@ -1,8 +1,10 @@
 #include "src/logging/FilteredCallStack.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdint>
-#include <unordered_map>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/CallStack.h"
@@ -74,50 +76,89 @@ std::string filterCallStack(std::string_view stack) {
 namespace {
 
 // Naming and filtering a stack costs far more than taking it, and a program logs from few places:
-// each thread keeps the filtered text of the stacks it met, up to a bound.
+// the filtered text of each chain of return addresses is kept, for every thread, up to a bound.
+// An entry once published never changes and stays for the rest of the run, so a thread finds one
+// with plain loads and no lock; only a chain never seen before takes the lock to add its entry.
 class FilteredStacks {
 public:
     const std::string& of(const engine::CallStackFrames& frames) {
-        const std::size_t key = hash(frames);
-        const auto [first, last] = texts_.equal_range(key);
-        for (auto it = first; it != last; ++it) {
-            if (it->second.frames == frames) {
-                return it->second.text;
-            }
+        const std::uint64_t key = hash(frames);
+        if (const Entry* entry = find(key, frames)) {
+            return entry->text;
         }
-        Entry entry{frames, filterCallStack(engine::describeCallStack(frames))};
-        if (texts_.size() >= kMostStacks) {
-            uncached_ = std::move(entry.text);
-            return uncached_;
+        std::lock_guard lock(adding_);
+        if (const Entry* entry = find(key, frames)) {
+            return entry->text;
         }
-        return texts_.emplace(key, std::move(entry))->second.text;
+        std::string text = filterCallStack(engine::describeCallStack(frames));
+        if (count_ >= kMostStacks) {
+            static thread_local std::string uncached;
+            uncached = std::move(text);
+            return uncached;
+        }
+        ++count_;
+        const auto* entry =
+            new Entry{key,
+                      {frames.addresses.begin(), frames.addresses.begin() + frames.count},
+                      std::move(text)};
+        slots_[freeSlot(key)].store(entry, std::memory_order_release);
+        return entry->text;
     }
 
 private:
     static constexpr std::size_t kMostStacks = 256;
+    // Twice the bound and a power of two: probes stay short and always meet an empty slot.
+    static constexpr std::size_t kSlots = 512;
 
     struct Entry {
-        engine::CallStackFrames frames;
+        std::uint64_t key;
+        std::vector<void*> frames;
         std::string text;
     };
 
-    static std::size_t hash(const engine::CallStackFrames& frames) {
+    static std::uint64_t hash(const engine::CallStackFrames& frames) {
         std::uint64_t h = 14695981039346656037u;
         for (std::size_t i = 0; i < frames.count; ++i) {
             h = (h ^ reinterpret_cast<std::uintptr_t>(frames.addresses[i])) * 1099511628211u;
         }
-        return static_cast<std::size_t>(h);
+        return h;
     }
 
-    std::unordered_multimap<std::size_t, Entry> texts_;
-    std::string uncached_;
+    static bool same(const Entry& entry, std::uint64_t key, const engine::CallStackFrames& frames) {
+        return entry.key == key &&
+               std::equal(entry.frames.begin(), entry.frames.end(), frames.addresses.begin(),
+                          frames.addresses.begin() + static_cast<std::ptrdiff_t>(frames.count));
+    }
+
+    const Entry* find(std::uint64_t key, const engine::CallStackFrames& frames) const {
+        for (std::size_t at = key;; ++at) {
+            const Entry* entry = slots_[at % kSlots].load(std::memory_order_acquire);
+            if (!entry || same(*entry, key, frames)) {
+                return entry;
+            }
+        }
+    }
+
+    // Guarded by adding_.
+    std::size_t freeSlot(std::uint64_t key) const {
+        std::size_t at = key;
+        while (slots_[at % kSlots].load(std::memory_order_relaxed)) {
+            ++at;
+        }
+        return at % kSlots;
+    }
+
+    std::array<std::atomic<const Entry*>, kSlots> slots_{};
+    std::mutex adding_;
+    std::size_t count_ = 0;  // guarded by adding_
 };
 
 }  // namespace
 
-const std::string& currentFilteredCallStack() {
-    static thread_local FilteredStacks stacks;
-    return stacks.of(engine::currentCallStackFrames());
+const std::string& filteredCallStack(const engine::CallStackFrames& frames) {
+    // Never destroyed: threads still logging while the program exits may read it.
+    static FilteredStacks& stacks = *new FilteredStacks();
+    return stacks.of(frames);
 }
 
 }  // namespace VeskUtils::Common::Logging

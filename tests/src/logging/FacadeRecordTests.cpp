@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/Errors.h"
@@ -19,6 +21,17 @@ volatile int reported = 0;
 [[gnu::noinline]] void writeStraightToTheConsole() {
     engine::Console::log("[NET] hello");
     reported = 2;
+}
+
+// Each entry and each depth of the recursion make a chain of return addresses of their own.
+template <int Entry>
+[[gnu::noinline]] void reportFromDepth(int depth) {
+    if (depth > 0) {
+        reportFromDepth<Entry>(depth - 1);
+    } else {
+        VeskUtils::Common::Logging::VESKLogger::Log("deep");
+    }
+    reported = 3;
 }
 
 namespace VeskUtils::Common::Logging::test {
@@ -75,6 +88,32 @@ TEST_F(FacadeTest, ARecordIsTimeTagsBlankMessageThenTheCallStackAndAnEmptyLine) 
         EXPECT_EQ(stack.find("currentCallStack"), std::string::npos) << stack;
         EXPECT_EQ(stack.find("\n\n"), std::string::npos) << stack;
         EXPECT_EQ(stack.find("\n "), std::string::npos) << stack;
+    }
+}
+
+template <int... Entries>
+void reportFromEveryEntryAndDepth(int depths, std::integer_sequence<int, Entries...>) {
+    for (int depth = 0; depth < depths; ++depth) {
+        (reportFromDepth<Entries>(depth), ...);
+    }
+}
+
+TEST_F(FacadeTest, StacksFromMorePlacesThanAreKeptAreStillWrittenInFull) {
+    constexpr int kEntries = 8;
+    constexpr int kDepths = 40;
+    reportFromEveryEntryAndDepth(kDepths, std::make_integer_sequence<int, kEntries>());
+
+    const std::vector<Record> records = parseRecords(readFile(generalFile()));
+    ASSERT_EQ(records.size(), static_cast<std::size_t>(kEntries * kDepths));
+    for (int depth = 0; depth < kDepths; ++depth) {
+        for (int entry = 0; entry < kEntries; ++entry) {
+            const std::vector<std::string>& stack = records[depth * kEntries + entry].stack;
+            const std::string frame = "void reportFromDepth<" + std::to_string(entry) + ">(int) (";
+            EXPECT_EQ(std::count_if(stack.begin(), stack.end(),
+                                    [&](const std::string& f) { return f.starts_with(frame); }),
+                      depth + 1)
+                << frame << depth;
+        }
     }
 }
 
