@@ -18,6 +18,8 @@ namespace {
 constexpr int kEffectSteps = 32;
 // Frames a texture may stay unused before its upload is released.
 constexpr std::int64_t kUnusedFrames = 300;
+// Frames of fewer quads are handed on whole: splitting them would cost more than it saves.
+constexpr int kFewestToHandOff = 512;
 
 int effectStep(const DrawCommand& c) {
     if (c.effect == ShaderEffect::None) {
@@ -223,6 +225,14 @@ void SdlFrameRenderer::drawCommand(const DrawCommand& c, int frameHeight) {
     if (!upload.texture) {
         return;
     }
+    drawQuad(c, upload, frameHeight);
+    if (handOff_ && ++quadsDrawn_ == handOffAt_) {
+        batch_->flush();
+        handOff_();
+    }
+}
+
+void SdlFrameRenderer::drawQuad(const DrawCommand& c, const Upload& upload, int frameHeight) {
     const auto turned = turnedRectOf(c, frameHeight);
     if (upload.place) {
         const bool upright = turned && std::abs(turned->degrees) < 1e-3;
@@ -272,12 +282,24 @@ void SdlFrameRenderer::fill(const SDL_Rect& rect, const SDL_Rect& band) {
     }
 }
 
+// In software OpenGL, gathering a quad costs about a third of what drawing it does: drawing the
+// first quarter, handed on early, lasts about as long as gathering the rest.
+int SdlFrameRenderer::handOffPoint(const RenderFrame& frame) {
+    std::size_t quads = frame.overlay.size();
+    for (const CameraPass& pass : frame.passes) {
+        quads += pass.commands.size();
+    }
+    return quads >= kFewestToHandOff ? static_cast<int>(quads / 4) : 0;
+}
+
 void SdlFrameRenderer::draw(const RenderFrame& frame) {
     draw(frame, 0, frame.height);
 }
 
 void SdlFrameRenderer::draw(const RenderFrame& frame, int top, int bottom) {
     ++frame_;
+    quadsDrawn_ = 0;
+    handOffAt_ = handOffPoint(frame);
     const Rows rows{top, bottom};
     // The view is shifted up so that frame coordinates stay as they are. SDL stretches a copy
     // that crosses the target's edge whole before cutting it, so the band's edges move no pixel.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +34,10 @@ public:
     ~SdlFrameRenderer();
     SdlFrameRenderer(const SdlFrameRenderer&) = delete;
     SdlFrameRenderer& operator=(const SdlFrameRenderer&) = delete;
+
+    // `handOff` is called where the quads drawn so far may go on to be drawn while the rest of
+    // the frame is gathered: once, after the first quarter of a frame of 512 quads or more.
+    void setHandOff(std::function<void()> handOff) { handOff_ = std::move(handOff); }
 
     void draw(const RenderFrame& frame);
     // Draws the rows from `top` (counted from the picture's top) up to `bottom` as the whole frame
@@ -74,6 +79,8 @@ private:
     };
     void drawCommands(const std::vector<DrawCommand>& commands, int frameHeight, Rows rows);
     void drawCommand(const DrawCommand& command, int frameHeight);
+    static int handOffPoint(const RenderFrame& frame);
+    void drawQuad(const DrawCommand& command, const Upload& upload, int frameHeight);
     // The upload to draw a command with: a white pixel for a flat quad, none when the command's
     // texture is gone or cannot be uploaded.
     Upload textureFor(const DrawCommand& command);
@@ -89,6 +96,9 @@ private:
     SDL_Texture* white_ = nullptr;
     std::map<Key, Entry> cache_;
     std::int64_t frame_ = 0;
+    std::function<void()> handOff_;
+    int quadsDrawn_ = 0;
+    int handOffAt_ = 0;
 };
 
 }  // namespace engine

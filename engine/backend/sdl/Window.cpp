@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/backend/sdl/SdlFrameRenderer.h"
 #include "engine/core/Console.h"
@@ -25,6 +26,29 @@ struct Window::Handles {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
+
+namespace {
+
+// OpenGL starts drawing what it was given when told to, or when the frame is shown. Telling it
+// part-way through a large frame lets a software OpenGL's drawing threads start on the first
+// sprites while the rest are gathered.
+void handOffToOpenGl(SDL_Renderer* renderer, SdlFrameRenderer& frames) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+        return;
+    }
+    using Flush = void (*)();
+    const auto flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
+    if (!flush) {
+        return;
+    }
+    frames.setHandOff([renderer, flush] {
+        SDL_RenderFlush(renderer);
+        flush();
+    });
+}
+
+}  // namespace
 
 bool Window::displayAvailable() {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
@@ -55,6 +79,7 @@ Window::Window(const Options& options) {
                                     SDL_GetError());
     }
     frames_ = std::make_unique<SdlFrameRenderer>(sdl_->renderer, SdlFrameRenderer::Quads::Batched);
+    handOffToOpenGl(sdl_->renderer, *frames_);
     setFullScreen(options.fullScreen);
     sizeChanged();
 }

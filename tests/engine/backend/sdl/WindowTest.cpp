@@ -100,13 +100,19 @@ struct Staircase {
     }
 };
 
-TEST_F(WindowOnDisplay, SpritesFromManyPicturesKeepTheirDrawingOrder) {
-    Staircase offscreenScene;
+// The offscreen renderer's picture of a scene that `Scene::build` makes.
+template <class Scene>
+Bitmap drawnOffscreen() {
+    Scene scene;
     HeadlessDriver headless;
     OffscreenRenderer& offscreen = OffscreenRenderer::attach(headless.runtime(), 1280, 720);
-    offscreenScene.build();
+    scene.build();
     headless.step();
-    const Bitmap expected = offscreen.capture();
+    return offscreen.capture();
+}
+
+TEST_F(WindowOnDisplay, SpritesFromManyPicturesKeepTheirDrawingOrder) {
+    const Bitmap expected = drawnOffscreen<Staircase>();
 
     Staircase windowScene;
     WindowDriver driver;
@@ -122,6 +128,48 @@ TEST_F(WindowOnDisplay, SpritesFromManyPicturesKeepTheirDrawingOrder) {
     windowScene.red->setPixels(Bitmap(8, 8, {255, 255, 255, 255}));
     ASSERT_TRUE(driver.step());
     EXPECT_EQ(driver.window().capture().pixel(290, 560), (Color32{255, 255, 255, 255}));
+}
+
+// 1,000 overlapping sprites on a grid of 40 columns 0.4 units apart, each 0.6 units wide, red,
+// green and blue in turn, each drawn over the one before and the row below.
+struct Crowd {
+    std::unique_ptr<Texture> pictures[3] = {Texture::create(8, 8, {1, 0, 0, 1}),
+                                            Texture::create(8, 8, {0, 1, 0, 1}),
+                                            Texture::create(8, 8, {0, 0, 1, 1})};
+    std::vector<std::unique_ptr<Sprite>> sprites;
+
+    void build() {
+        SceneObject& camera = SceneObject::create("Main Camera");
+        camera.setTag(Camera::kMainCameraTag);
+        camera.transform().setPosition({0, 0, -10});
+        camera.addComponent<Camera>();
+        for (auto& picture : pictures) {
+            sprites.push_back(Sprite::create(*picture, {0, 0, 8, 8}, {0.5f, 0.5f}, 8 / 0.6f));
+        }
+        for (int i = 0; i < 1000; ++i) {
+            SceneObject& o = SceneObject::create("one");
+            o.transform().setPosition({-8 + (i % 40) * 0.4f, -5 + (i / 40) * 0.4f, 0});
+            auto& r = o.addComponent<SpriteRenderer>();
+            r.setSprite(*sprites[i % 3]);
+            r.setSortingOrder(i);
+        }
+    }
+};
+
+TEST_F(WindowOnDisplay, ManySpritesKeepTheirDrawingOrder) {
+    const Bitmap expected = drawnOffscreen<Crowd>();
+
+    Crowd windowScene;
+    WindowDriver driver;
+    driver.window().keepFrames();
+    windowScene.build();
+    ASSERT_TRUE(driver.step());
+    const Bitmap shown = driver.window().capture();
+    EXPECT_LT(vesk::test::differingShare(shown, expected, 40), 0.01);
+    // Where the frame is handed on in two parts: the middle of sprite 249 (red) shows, and
+    // sprite 250 (green) covers its right side.
+    EXPECT_EQ(shown.pixel(323, 547), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(shown.pixel(337, 547), (Color32{0, 255, 0, 255}));
 }
 
 // A large opaque picture over a red one: at full opacity it hides it, half see-through it mixes.
