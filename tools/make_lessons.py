@@ -35,6 +35,9 @@ PULSE_TIME = 0.7
 SCENE_FADE = 0.4
 AFTER_LINE = 0.45
 RATE = 44100
+# A player keeps every reference picture decoded, 1.9 MB each at 720p with the decoder's tables:
+# the preset's 16 made a playing lesson 22 MB larger in memory for files under 1 % smaller.
+REFERENCE_PICTURES = 4
 
 SILHOUETTE = (
     '<filter id="silhouette"><feColorMatrix type="matrix" '
@@ -311,7 +314,8 @@ def encode(lesson, frames, lines, total, work):
     mix += f"{labels}amix=inputs={len(lines) + 1}:normalize=0:duration=first,alimiter=limit=0.9[a]"
     run("ffmpeg", "-hide_banner", "-loglevel", "error", "-y", *inputs, "-filter_complex", mix,
         "-map", "0:v", "-map", "[a]", "-c:v", "libx264", "-preset", "veryslow", "-tune",
-        "animation", "-crf", str(lesson.get("crf", 30)), "-pix_fmt", "yuv420p", "-g",
+        "animation", "-refs", str(REFERENCE_PICTURES), "-crf", str(lesson.get("crf", 30)),
+        "-pix_fmt", "yuv420p", "-g",
         str(FPS * 5), "-c:a", "aac", "-b:a", "40k", "-ac", "1", "-ar", str(RATE), "-t",
         f"{total:.2f}", "-movflags", "+faststart", "-map_metadata", "-1", target)
     with open(target + ".vtt", "w", encoding="utf-8") as f:
