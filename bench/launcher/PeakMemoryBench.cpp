@@ -30,11 +30,12 @@ void goal(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PeakMemoryToAPlayingVideo)->Iterations(1)->Repetitions(3);
-BENCHMARK(goal)->Name("goal/peakMemory")->Iterations(1);
+// Named so that a filter for PeakMemory runs the goal and prints the ratio too.
+BENCHMARK(goal)->Name("goal/PeakMemory")->Iterations(1);
 
 namespace {
 // Above 1 the goal is met: 110 MB over the peak.
 const bool kRatio = vesk::bench::addRatio({"peak memory to a playing video: 110 MB over peak",
                                            "BM_PeakMemoryToAPlayingVideo/iterations:1/repeats:3",
-                                           "goal/peakMemory/iterations:1", 1});
+                                           "goal/PeakMemory/iterations:1", 1});
 }  // namespace
