@@ -116,6 +116,23 @@ TEST(VideoPlayer, SeekedVideoPlaysOnInStepToItsEnd) {
     EXPECT_NEAR(stage.now() - from, 0.5, 1.0 / 60 + 1e-6);
 }
 
+TEST(VideoPlayer, AfterTheEndASeekShowsThatPictureAndPlaysOnFromThere) {
+    VideoStage stage;
+    stage.player->open(VideoLocation::RelativeToStreamingAssets, "counter_2s_15fps_tone.mp4");
+    ASSERT_TRUE(stage.runUntilEvent(VideoEventType::FinishedPlaying, 200));
+    stage.player->seek(0.6);
+    stage.driver().step();
+    EXPECT_EQ(frameIndex(*stage.player), 9);
+    EXPECT_FALSE(stage.player->isPlaying());
+
+    stage.events.clear();
+    stage.player->play();
+    const double from = stage.now();
+    ASSERT_TRUE(stage.runUntilEvent(VideoEventType::FinishedPlaying, 200));
+    EXPECT_NEAR(stage.now() - from, 1.4, 1.0 / 60 + 1e-6);
+    EXPECT_EQ(frameIndex(*stage.player), 29);
+}
+
 TEST(VideoPlayer, PauseHoldsPictureAndTimeAndPlayGoesOn) {
     VideoStage stage;
     stage.player->open(VideoLocation::RelativeToStreamingAssets, "counter_2s_15fps_tone.mp4");
