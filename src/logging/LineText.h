@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,10 +21,11 @@ struct LineTags {
     TagArray array() const;
 };
 
-// "[TAG]" for each tag in order, a blank and the message, appended to `line`; the message alone
-// without tags. A null message reads "null".
-void appendLineText(std::string& line, const LineTags& tags,
-                    const std::optional<std::string_view>& message, TagCase tagCase);
+// "[TAG]" for each tag in order, a blank and the message; the message alone without tags. A null
+// message reads "null". The size of that text, and the text written at `out` (returning its end).
+std::size_t lineTextSize(const LineTags& tags, const std::optional<std::string_view>& message);
+char* writeLineText(char* out, const LineTags& tags, const std::optional<std::string_view>& message,
+                    TagCase tagCase);
 std::string lineText(const TagArray& tags, const Message& message, TagCase tagCase);
 
 // The view of a message's text: none when the message is null.

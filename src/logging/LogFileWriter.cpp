@@ -41,6 +41,24 @@ void writeTimeOfDay(char* out, const engine::LocalDateTime& t) {
     writeTwoDigits(out + 6, t.second);
 }
 
+// The local time of day as writeTimeOfDay writes it. The text changes once a second, and each
+// thread makes it again only when it has.
+void writeTimeOfDayNow(char* out) {
+    struct Made {
+        int hour = -1, minute = -1, second = -1;
+        char text[8];
+    };
+    static thread_local Made made;
+    const engine::LocalDateTime t = engine::LocalTime::now();
+    if (t.second != made.second || t.minute != made.minute || t.hour != made.hour) {
+        made.hour = t.hour;
+        made.minute = t.minute;
+        made.second = t.second;
+        writeTimeOfDay(made.text, t);
+    }
+    std::memcpy(out, made.text, sizeof made.text);
+}
+
 std::string timeOfDay(const engine::LocalDateTime& t) {
     std::string text(8, '0');
     writeTimeOfDay(text.data(), t);
@@ -107,20 +125,22 @@ std::string LogFileWriter::WriteTag(const TagArray& tags, const Message& message
 [[gnu::always_inline]] inline LogFileWriter::Record LogFileWriter::record(
     const LineTags& tags, const std::optional<std::string_view>& message) {
     static thread_local std::string buffer;
-    char stamp[] = "[HH-mm-ss]";
-    writeTimeOfDay(stamp + 1, engine::LocalTime::now());
-    buffer.assign(stamp, sizeof stamp - 1);
-    appendLineText(buffer, tags, message, TagCase::Upper);
-    const std::size_t lineEnd = buffer.size();
+    constexpr std::size_t kStampSize = sizeof "[HH-mm-ss]" - 1;
     const std::string& stack = currentFilteredCallStack();
-    buffer.resize(lineEnd + stack.size() + 3);
-    char* tail = buffer.data() + lineEnd;
-    *tail = '\n';
-    std::memcpy(tail + 1, stack.data(), stack.size());
-    tail[stack.size() + 1] = '\n';
-    tail[stack.size() + 2] = '\n';
+    const std::size_t lineSize = lineTextSize(tags, message);
+    buffer.resize(kStampSize + lineSize + stack.size() + 3);
+    char* out = buffer.data();
+    *out = '[';
+    writeTimeOfDayNow(out + 1);
+    out[kStampSize - 1] = ']';
+    out = writeLineText(out + kStampSize, tags, message, TagCase::Upper);
+    *out++ = '\n';
+    std::memcpy(out, stack.data(), stack.size());
+    out += stack.size();
+    out[0] = '\n';
+    out[1] = '\n';
     const std::string_view whole = buffer;
-    return {whole, whole.substr(sizeof stamp - 1, lineEnd - (sizeof stamp - 1))};
+    return {whole, whole.substr(kStampSize, lineSize)};
 }
 
 void LogFileWriter::Write(const std::string& text) {

@@ -30,15 +30,15 @@ std::unique_ptr<VESKLogger>& VESKLogger::slot() {
 }
 
 void VESKLogger::Init() {
+    Instance();
+}
+
+VESKLogger& VESKLogger::Instance() {
     std::unique_ptr<VESKLogger>& instance = slot();
     if (!instance) {
         instance.reset(new VESKLogger());
     }
-}
-
-VESKLogger& VESKLogger::Instance() {
-    Init();
-    return *slot();
+    return *instance;
 }
 
 void VESKLogger::RegisterLogger(AbstractLogger& logger) {
