@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Console.h"
 #include "engine/core/FreedMemory.h"
@@ -40,7 +41,15 @@ DrawCommand commandOf(const DrawItem& item) {
     return c;
 }
 
-bool before(const DrawCommand& a, const DrawCommand& b) {
+// What drawing order looks at in a command, and where the command is.
+struct SortKey {
+    int layer;
+    int order;
+    float depth;
+    std::uint32_t at;
+};
+
+bool before(const SortKey& a, const SortKey& b) {
     if (a.layer != b.layer) {
         return a.layer < b.layer;
     }
@@ -48,6 +57,24 @@ bool before(const DrawCommand& a, const DrawCommand& b) {
         return a.order < b.order;
     }
     return a.depth > b.depth;
+}
+
+// Puts commands in drawing order, those that tie in the order they came. Sorting small keys and
+// then moving each command once costs far less than moving the large commands while sorting.
+void sortForDrawing(std::vector<DrawCommand>& commands) {
+    std::vector<SortKey> keys;
+    keys.reserve(commands.size());
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        keys.push_back({c.layer, c.order, c.depth, static_cast<std::uint32_t>(i)});
+    }
+    std::stable_sort(keys.begin(), keys.end(), before);
+    std::vector<DrawCommand> sorted;
+    sorted.reserve(commands.size());
+    for (const SortKey& key : keys) {
+        sorted.push_back(std::move(commands[key.at]));
+    }
+    commands = std::move(sorted);
 }
 
 }  // namespace
@@ -101,6 +128,7 @@ CameraPass RenderSystem::passFor(Camera& camera, const std::vector<DrawItem>& it
         return pass;
     }
     const Matrix4 toScreen = camera.worldToScreenMatrix();
+    pass.commands.reserve(items.size());
     for (const DrawItem& item : items) {
         if (item.space != DrawSpace::World) {
             continue;
@@ -118,7 +146,7 @@ CameraPass RenderSystem::passFor(Camera& camera, const std::vector<DrawItem>& it
             pass.commands.push_back(std::move(c));
         }
     }
-    std::stable_sort(pass.commands.begin(), pass.commands.end(), before);
+    sortForDrawing(pass.commands);
     return pass;
 }
 
@@ -134,7 +162,7 @@ std::vector<DrawCommand> RenderSystem::overlayFor(const std::vector<DrawItem>& i
         }
         overlay.push_back(std::move(c));
     }
-    std::stable_sort(overlay.begin(), overlay.end(), before);
+    sortForDrawing(overlay);
     return overlay;
 }
 
