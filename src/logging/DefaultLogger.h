@@ -2,6 +2,7 @@
 
 #include "engine/core/Console.h"
 #include "src/logging/AbstractLogger.h"
+#include "src/logging/LineText.h"
 
 namespace VeskUtils::Common::Logging {
 
@@ -21,7 +22,9 @@ public:
     void Take(const Report& report, bool isCapture) override;
 
 private:
-    void echo(engine::LogType type, const TagArray& tags, const Message& message);
+    // The line as WriteTag makes it, without making the tag array and message first.
+    void echo(engine::LogType type, const LineTags& tags,
+              const std::optional<std::string_view>& message);
 
     const engine::ListenerToken _capture;
 };
