@@ -27,9 +27,12 @@ std::string AbstractLogger::WriteTag(const TagArray& tags, const Message& messag
 }
 
 void AbstractLogger::Take(const Report& report, bool isCapture) {
-    if (!CanHandle(report.tagArray(), isCapture)) {
-        return;
+    if (CanHandle(report.tagArray(), isCapture)) {
+        Deliver(report);
     }
+}
+
+void AbstractLogger::Deliver(const Report& report) {
     const engine::Object* context = report.context();
     switch (report.level()) {
         case Report::Level::Error:

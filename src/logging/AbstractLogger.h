@@ -48,6 +48,10 @@ public:
         LogWarning(TagArray{tag}, message);
     }
     void Log(const std::string& tag, const Message& message) { Log(TagArray{tag}, message); }
+
+protected:
+    // Calls the operation of the report's family.
+    void Deliver(const Report& report);
 };
 
 }  // namespace VeskUtils::Common::Logging

@@ -7,25 +7,33 @@
 namespace VeskUtils::Common::Logging {
 
 FilteredLogger::FilteredLogger(TagArray handledTags) : _handledTags(std::move(handledTags)) {
-    if (_handledTags.empty()) {
+    if (_handledTags.read().empty()) {
         engine::Console::error("You created a FilteredLogger that can handle no tags!");
     }
 }
 
 TagArray FilteredLogger::HandledTags() const {
-    std::lock_guard lock(_tagsMutex);
-    return _handledTags;
+    return _handledTags.read();
 }
 
 void FilteredLogger::SetHandledTags(TagArray handledTags) {
-    std::lock_guard lock(_tagsMutex);
-    _handledTags = std::move(handledTags);
+    _handledTags.update([&handledTags](TagArray& tags) { tags = std::move(handledTags); });
 }
 
 bool FilteredLogger::CanHandle(const TagArray& tags, bool) {
-    std::lock_guard lock(_tagsMutex);
-    return std::any_of(tags.begin(), tags.end(), [this](const std::string& tag) {
-        return std::find(_handledTags.begin(), _handledTags.end(), tag) != _handledTags.end();
+    return handlesAny(tags);
+}
+
+void FilteredLogger::Take(const Report& report, bool) {
+    if (handlesAny(report.tags())) {
+        Deliver(report);
+    }
+}
+
+bool FilteredLogger::handlesAny(std::span<const std::string> tags) const {
+    const TagArray& handled = _handledTags.read();
+    return std::any_of(tags.begin(), tags.end(), [&handled](const std::string& tag) {
+        return std::find(handled.begin(), handled.end(), tag) != handled.end();
     });
 }
 

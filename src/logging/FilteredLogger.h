@@ -1,7 +1,9 @@
 #pragma once
 
-#include <mutex>
+#include <span>
+#include <string>
 
+#include "engine/core/ReadMostly.h"
 #include "src/logging/AbstractLogger.h"
 
 namespace VeskUtils::Common::Logging {
@@ -15,12 +17,15 @@ public:
     TagArray HandledTags() const;
     void SetHandledTags(TagArray handledTags);
 
-    bool CanHandle(const TagArray& tags, bool isCapture) override;
+    bool CanHandle(const TagArray& tags, bool isCapture) final;
+    // Looks at the report's tags as they are: only a report this logger takes is copied for it.
+    void Take(const Report& report, bool isCapture) override;
 
 private:
-    // Reports may arrive on any thread while the tags change.
-    mutable std::mutex _tagsMutex;
-    TagArray _handledTags;
+    bool handlesAny(std::span<const std::string> tags) const;
+
+    // Reports may arrive on any thread while the tags change; they read the tags without a lock.
+    engine::ReadMostly<TagArray> _handledTags;
 };
 
 }  // namespace VeskUtils::Common::Logging
