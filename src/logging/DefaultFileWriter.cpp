@@ -8,7 +8,7 @@ DefaultFileWriter::DefaultFileWriter()
 }
 
 void DefaultFileWriter::Write(const TagArray& tags, const Message& message) {
-    WriteLine({std::nullopt, tags}, textOf(message));
+    WriteLine({std::nullopt, tags}, textOf(message), engine::currentCallStackFrames());
 }
 
 }  // namespace VeskUtils::Common::Logging

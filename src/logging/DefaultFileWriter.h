@@ -18,9 +18,11 @@ public:
     int MaxFileCount() const override { return kMaxFileCount; }
     std::filesystem::path FolderPath() const override { return _FolderPath; }
     void Write(const TagArray& tags, const Message& message) override;
-    // Writes the record of a line given as views, copying nothing out of them.
-    void Write(const LineTags& tags, const std::optional<std::string_view>& message) {
-        WriteLine(tags, message);
+    // Writes the record of a line given as views, copying nothing out of them, with the stack
+    // `frames` that the caller took.
+    void Write(const LineTags& tags, const std::optional<std::string_view>& message,
+               const engine::CallStackFrames& frames) {
+        WriteLine(tags, message, frames);
     }
     using LogFileWriter::Write;
 

@@ -13,13 +13,15 @@ FileLogger::FileLogger() : _defaultFileWriter(std::make_unique<Logging::DefaultF
 FileLogger::~FileLogger() = default;
 
 // Inlined into its callers: each frame between the reporter and the stack walk costs a step of
-// the walk.
+// the walk. For the same reason the default writer gets the stack taken here, where every frame
+// inward is this system's own and left out of the record anyway.
 [[gnu::always_inline]] inline void FileLogger::write(
     const LineTags& tags, const std::optional<std::string_view>& message) {
     if (_hasTaggedWriters.load(std::memory_order_acquire)) {
         writeTagged(tags, message);
     } else {
-        _defaultFileWriter->Write(tags, message);  // the usual case: no lock, no list, no copy
+        // The usual case: no lock, no list, no copy.
+        _defaultFileWriter->Write(tags, message, engine::currentCallStackFrames());
     }
 }
 

@@ -123,10 +123,11 @@ std::string LogFileWriter::WriteTag(const TagArray& tags, const Message& message
 // from one record to the next. Inlined: each frame between the caller and the stack walk costs a
 // step of the walk.
 [[gnu::always_inline]] inline LogFileWriter::Record LogFileWriter::record(
-    const LineTags& tags, const std::optional<std::string_view>& message) {
+    const LineTags& tags, const std::optional<std::string_view>& message,
+    const engine::CallStackFrames& frames) {
     static thread_local std::string buffer;
     constexpr std::size_t kStampSize = sizeof "[HH-mm-ss]" - 1;
-    const std::string& stack = currentFilteredCallStack();
+    const std::string& stack = filteredCallStack(frames);
     const std::size_t lineSize = lineTextSize(tags, message);
     buffer.resize(kStampSize + lineSize + stack.size() + 3);
     char* out = buffer.data();
@@ -144,11 +145,11 @@ std::string LogFileWriter::WriteTag(const TagArray& tags, const Message& message
 }
 
 void LogFileWriter::Write(const std::string& text) {
-    WriteLine({}, text);
+    WriteLine({}, text, engine::currentCallStackFrames());
 }
 
-void LogFileWriter::WriteLine(const LineTags& tags,
-                              const std::optional<std::string_view>& message) {
+void LogFileWriter::WriteLine(const LineTags& tags, const std::optional<std::string_view>& message,
+                              const engine::CallStackFrames& frames) {
     if (!_createWasCalled) {
         engine::Console::error("CreateFile should be called before Write" + quoted(_baseFileName));
         return;
@@ -156,7 +157,7 @@ void LogFileWriter::WriteLine(const LineTags& tags,
     if (!_isUsable) {
         return;
     }
-    const Record built = record(tags, message);
+    const Record built = record(tags, message, frames);
     if (const std::error_code error = Writer->append(built.whole)) {
         _isUsable = false;
         // The complaint is captured and comes back through this writer, which skips it now.

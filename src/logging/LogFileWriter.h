@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/CallStack.h"
 #include "engine/core/Event.h"
 #include "engine/platform/SharedAppendFile.h"
 #include "src/logging/LineText.h"
@@ -51,8 +52,10 @@ protected:
     // named after the base name and the local time.
     void CreateFile();
     // Appends the record of the line that this class's own WriteTag would make, without making
-    // the line first: for writers that keep that WriteTag.
-    void WriteLine(const LineTags& tags, const std::optional<std::string_view>& message);
+    // the line first, with the stack `frames` (taken by the caller): for writers that keep that
+    // WriteTag.
+    void WriteLine(const LineTags& tags, const std::optional<std::string_view>& message,
+                   const engine::CallStackFrames& frames);
 
 private:
     struct Record {
@@ -61,7 +64,8 @@ private:
     };
 
     // The whole record of a line, in the calling thread's own buffer.
-    static Record record(const LineTags& tags, const std::optional<std::string_view>& message);
+    static Record record(const LineTags& tags, const std::optional<std::string_view>& message,
+                         const engine::CallStackFrames& frames);
     bool EnforceFileCountGuard();
     void open(const std::filesystem::path& folder, const std::string& stem);
 
