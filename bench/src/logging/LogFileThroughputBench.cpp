@@ -119,6 +119,12 @@ const bool kRatios = [] {
 
 }  // namespace
 
-BENCHMARK(facadeToLogFile)->Threads(1)->Threads(4)->Threads(8)->UseRealTime();
-BENCHMARK(spdlogToLogFile)->Threads(1)->Threads(4)->Threads(8)->UseRealTime();
+// Each peer runs right after the facade at the same thread count, so that both meet the same
+// state of the disk: the write-back of what the earlier runs wrote slows whoever runs later.
+BENCHMARK(facadeToLogFile)->Threads(1)->UseRealTime();
+BENCHMARK(spdlogToLogFile)->Threads(1)->UseRealTime();
 BENCHMARK(bareWriteToLogFile)->UseRealTime();
+BENCHMARK(facadeToLogFile)->Threads(4)->UseRealTime();
+BENCHMARK(spdlogToLogFile)->Threads(4)->UseRealTime();
+BENCHMARK(facadeToLogFile)->Threads(8)->UseRealTime();
+BENCHMARK(spdlogToLogFile)->Threads(8)->UseRealTime();
