@@ -21,15 +21,10 @@ void SceneManager::setSource(std::shared_ptr<const SceneSource> source) {
 }
 
 const SceneSource& SceneManager::source() const {
-    return *sharedSource();
-}
-
-// For a worker thread, which must keep the source while it reads.
-std::shared_ptr<const SceneSource> SceneManager::sharedSource() const {
     if (!source_) {
         throw InvalidOperationError("No scene source has been set.");
     }
-    return source_;
+    return *source_;
 }
 
 void SceneManager::loadScene(const std::string& name) {
@@ -40,32 +35,13 @@ void SceneManager::loadScene(const std::string& name) {
 
 std::shared_ptr<SceneLoadOperation> SceneManager::loadSceneAsync(const std::string& name) {
     auto operation = std::make_shared<SceneLoadOperation>(name);
-    auto src = sharedSource();
+    auto src = source_;
+    if (!src) {
+        throw InvalidOperationError("No scene source has been set.");
+    }
     auto prepared = std::async(std::launch::async, [src, name] { return src->prepare(name); });
     pending_.push_back({name, prepared.share(), operation, runtime_.time().frameCount});
     return operation;
-}
-
-std::shared_future<void> SceneManager::prefetch(const std::string& name) {
-    // Without a source there is nothing to read; the load will say so.
-    return readAhead([src = source_, name] {
-        if (src) {
-            src->prefetch(*src->prepare(name));
-        }
-    });
-}
-
-std::shared_future<void> SceneManager::readAhead(std::function<void()> job) {
-    std::erase_if(readAheads_, [](const std::shared_future<void>& reading) {
-        return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    return readAheads_.emplace_back(std::async(std::launch::async, [job = std::move(job)] {
-        try {
-            job();
-        } catch (const std::exception&) {
-            // Only a hint.
-        }
-    }));
 }
 
 void SceneManager::finishLoads(std::int64_t frame) {
@@ -122,10 +98,6 @@ void SceneManager::activate(const std::string& name, const PreparedScene& prepar
 }
 
 void SceneManager::unloadAll() {
-    for (const std::shared_future<void>& reading : readAheads_) {
-        reading.wait();
-    }
-    readAheads_.clear();
     pending_.clear();
     active_->clear();
     persistent_->clear();

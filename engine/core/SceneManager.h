@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -51,14 +50,6 @@ public:
     // Reads the scene on a worker thread; it replaces the active one at the end of a later frame.
     std::shared_ptr<SceneLoadOperation> loadSceneAsync(const std::string& name);
     bool loading() const noexcept { return !pending_.empty(); }
-    // Reads a scene that is to be loaded soon, and what building it will load (its pictures), on
-    // a worker thread, while the frames go on (under a loading screen's fade, say), so that its
-    // load takes less of a frame. Nothing changes meanwhile; a scene that cannot be read is left
-    // for its load to report. Ready once the reading is done.
-    std::shared_future<void> prefetch(const std::string& name);
-    // Runs a job that reads something ahead of its use on a worker thread; what it throws is
-    // dropped (the use will meet the same fault and report it). Waited for by unloadAll().
-    std::shared_future<void> readAhead(std::function<void()> job);
     // When set, a background load finishes on the frame after it was asked for, waiting for the
     // reading if need be: a virtual clock then sees the same frames whatever the machine's speed.
     void setWaitForReading(bool wait) noexcept { waitForReading_ = wait; }
@@ -82,7 +73,6 @@ private:
     };
 
     const SceneSource& source() const;
-    std::shared_ptr<const SceneSource> sharedSource() const;
     void activate(const std::string& name, const PreparedScene& prepared);
 
     Runtime& runtime_;
@@ -92,8 +82,6 @@ private:
     std::vector<Pending> pending_;
     bool waitForReading_ = false;
     std::uint64_t loadCount_ = 0;
-    // Last, so that they are waited for before the rest goes.
-    std::vector<std::shared_future<void>> readAheads_;
 };
 
 }  // namespace engine

@@ -20,9 +20,6 @@ public:
     virtual ~SceneSource() = default;
     virtual std::shared_ptr<const PreparedScene> prepare(const std::string& name) const = 0;
     virtual void build(const PreparedScene& prepared, Scene& scene) const = 0;
-    // Reads ahead, on a worker thread, what building the scene will load (its pictures), so that
-    // build() finds it ready. Only a hint: what it cannot read, build() reads and reports.
-    virtual void prefetch(const PreparedScene&) const {}
 };
 
 }  // namespace engine

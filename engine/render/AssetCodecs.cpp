@@ -52,12 +52,6 @@ void FieldCodec<Ref<Sprite>>::read(const Json& json, Ref<Sprite>& value, LoadCon
     }
 }
 
-void FieldCodec<Ref<Sprite>>::prefetch(const Json& json) {
-    if (json.is_string()) {
-        RenderAssets::instance().prefetch(json.get<std::string>());
-    }
-}
-
 void FieldCodec<Ref<Material>>::read(const Json& json, Ref<Material>& value, LoadContext& context) {
     value.reset();
     if (json.is_null()) {

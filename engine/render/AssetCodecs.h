@@ -17,8 +17,6 @@ template <>
 struct FieldCodec<Ref<Sprite>> {
     static void read(const Json& json, Ref<Sprite>& value, LoadContext& context);
     static void copy(const Ref<Sprite>& from, Ref<Sprite>& to, const CopyContext&) { to = from; }
-    // A sprite named by path has its picture read ahead.
-    static void prefetch(const Json& json);
 };
 
 template <>

@@ -1,7 +1,5 @@
 #include "engine/render/RenderAssets.h"
 
-#include <algorithm>
-
 #include "engine/core/AssetFailures.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
@@ -24,31 +22,23 @@ std::optional<Json> readJson(const std::filesystem::path& file) {
     }
 }
 
-std::string textureName(std::string_view path) {
-    return std::filesystem::path(path).filename().string();
-}
-
-// Throws what is wrong with the file.
-std::unique_ptr<Texture> decodeTexture(const std::filesystem::path& file, std::string_view path) {
-    const auto bytes = readFile(file);
-    if (!bytes) {
-        throw IOError("it cannot be read");
-    }
-    if (file.extension() == ".svg") {
-        return Texture::fromSvg(textureName(path), *bytes);
-    }
-    if (auto image = decodeImage(*bytes)) {
-        return std::make_unique<Texture>(textureName(path), std::move(*image));
-    }
-    throw FormatError("it is no picture");
-}
-
 std::unique_ptr<Texture> readTexture(const std::filesystem::path& file, std::string_view path) {
     if (AssetFailures::known(file)) {
         return nullptr;
     }
+    const auto bytes = readFile(file);
+    const std::string name = std::filesystem::path(path).filename().string();
     try {
-        return decodeTexture(file, path);
+        if (!bytes) {
+            throw IOError("it cannot be read");
+        }
+        if (file.extension() == ".svg") {
+            return Texture::fromSvg(name, *bytes);
+        }
+        if (auto image = decodeImage(*bytes)) {
+            return std::make_unique<Texture>(name, std::move(*image));
+        }
+        throw FormatError("it is no picture");
     } catch (const std::exception& e) {
         AssetFailures::report(file, e.what());
         return nullptr;
@@ -101,9 +91,6 @@ RenderAssets& RenderAssets::instance() {
 
 Texture* RenderAssets::textureAt(const std::filesystem::path& file, std::string_view path) {
     auto& slot = textures_[file];
-    if (!slot && !AssetFailures::known(file)) {
-        slot = takeReadAhead(file);
-    }
     if (!slot) {
         slot = readTexture(file, path);
     }
@@ -117,50 +104,6 @@ Texture* RenderAssets::textureAt(const std::filesystem::path& file, std::string_
 Ref<Texture> RenderAssets::loadTexture(std::string_view path) {
     const auto file = Resources::find(path, kImageExtensions);
     return file ? textureAt(*file, path) : nullptr;
-}
-
-void RenderAssets::prefetch(std::string_view path) {
-    const auto file = Resources::find(path, kImageExtensions);
-    if (!file || file->extension() != ".svg") {
-        return;
-    }
-    {
-        std::lock_guard lock(readAheadMutex_);
-        if (!readAhead_.try_emplace(*file).second) {
-            return;
-        }
-    }
-    std::unique_ptr<Texture> texture;
-    try {
-        texture = decodeTexture(*file, path);
-    } catch (const std::exception&) {
-        // Left for the load, which reports it.
-    }
-    std::lock_guard lock(readAheadMutex_);
-    ReadAhead& entry = readAhead_[*file];
-    entry.texture = std::move(texture);
-    entry.reading = false;
-    readAheadDone_.notify_all();
-}
-
-std::unique_ptr<Texture> RenderAssets::takeReadAhead(const std::filesystem::path& file) {
-    std::unique_lock lock(readAheadMutex_);
-    auto found = readAhead_.find(file);
-    if (found == readAhead_.end()) {
-        return nullptr;
-    }
-    readAheadDone_.wait(lock, [&found] { return !found->second.reading; });
-    std::unique_ptr<Texture> texture = std::move(found->second.texture);
-    readAhead_.erase(found);
-    return texture;
-}
-
-void RenderAssets::dropStaleReadAheads() {
-    std::lock_guard lock(readAheadMutex_);
-    for (auto it = readAhead_.begin(); it != readAhead_.end();) {
-        ReadAhead& entry = it->second;
-        it = !entry.reading && ++entry.loadsDrawn >= 2 ? readAhead_.erase(it) : std::next(it);
-    }
 }
 
 Ref<Sprite> RenderAssets::loadSprite(std::string_view path) {
@@ -273,14 +216,6 @@ bool RenderAssets::unload(const Object& asset) {
 }
 
 void RenderAssets::unloadAll() {
-    {
-        std::unique_lock lock(readAheadMutex_);
-        readAheadDone_.wait(lock, [this] {
-            return std::none_of(readAhead_.begin(), readAhead_.end(),
-                                [](const auto& entry) { return entry.second.reading; });
-        });
-        readAhead_.clear();
-    }
     sprites_.clear();
     textures_.clear();
     atlases_.clear();
@@ -302,7 +237,6 @@ std::size_t releaseUnreferencedOf(Map& assets) {
 }  // namespace
 
 std::size_t RenderAssets::releaseUnreferenced() {
-    dropStaleReadAheads();
     // Sprites first: each refers to its texture.
     const std::size_t sprites = releaseUnreferencedOf(sprites_);
     return sprites + releaseUnreferencedOf(textures_);

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <condition_variable>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string_view>
 
 #include "engine/core/Ref.h"
@@ -37,13 +35,6 @@ public:
     Ref<SpriteAtlas> loadAtlas(std::string_view path);
     Ref<Material> loadMaterial(std::string_view path);
 
-    // Reads the SVG picture of a texture path on the calling thread, which may be any thread, so
-    // that its first loadTexture or loadSprite takes it ready-made (waiting for it while it is
-    // being read) instead of drawing it or reading it from the raster cache. SVG pictures are the
-    // ones that take long. What cannot be read is left for the load to read and report; a
-    // picture read ahead that is not loaded is dropped once two scene loads have been drawn.
-    void prefetch(std::string_view path);
-
     // Releases a loaded asset; references to it read as empty from now on. Unloading a sprite
     // also releases the texture loaded for it. False when the asset did not come from here.
     bool unload(const Object& asset);
@@ -54,24 +45,12 @@ public:
     std::size_t loadedCount() const;
 
 private:
-    struct ReadAhead {
-        std::unique_ptr<Texture> texture;
-        bool reading = true;
-        int loadsDrawn = 0;
-    };
-
     Texture* textureAt(const std::filesystem::path& file, std::string_view path);
-    std::unique_ptr<Texture> takeReadAhead(const std::filesystem::path& file);
-    void dropStaleReadAheads();
 
     std::map<std::filesystem::path, std::unique_ptr<Texture>> textures_;
     std::map<std::filesystem::path, std::unique_ptr<Sprite>> sprites_;
     std::map<std::filesystem::path, std::unique_ptr<SpriteAtlas>> atlases_;
     std::map<std::filesystem::path, std::unique_ptr<Material>> materials_;
-    // Shared with the threads that read ahead.
-    std::mutex readAheadMutex_;
-    std::condition_variable readAheadDone_;
-    std::map<std::filesystem::path, ReadAhead> readAhead_;
 };
 
 }  // namespace engine

@@ -27,8 +27,6 @@ public:
     void copy(const Component& from, Component& to, const CopyContext& copies) const {
         copy_(from, to, copies);
     }
-    // Reads ahead, on any thread, what the fields of a component's JSON name (see Prefetching).
-    void prefetch(const Json& json) const { prefetch_(json); }
     // A method declared for scene files; null when the type has none of that name.
     const Method* method(std::string_view name) const { return method_(name); }
     // The first component of this type (or one derived from it) on the object.
@@ -44,7 +42,6 @@ private:
     std::function<bool(std::string_view)> hasField_;
     std::function<void(const Json&, Component&, LoadContext&)> read_;
     std::function<void(const Component&, Component&, const CopyContext&)> copy_;
-    std::function<void(const Json&)> prefetch_;
     std::function<const Method*(std::string_view)> method_;
     std::function<Component*(const SceneObject&)> findOn_;
 };
@@ -71,7 +68,6 @@ public:
         type->copy_ = [](const Component& from, Component& to, const CopyContext& copies) {
             describedFields<T>().copy(static_cast<const T&>(from), static_cast<T&>(to), copies);
         };
-        type->prefetch_ = [](const Json& json) { describedFields<T>().prefetch(json); };
         type->method_ = [](std::string_view method) {
             return describedFields<T>().findMethod(method);
         };

@@ -17,23 +17,6 @@ namespace engine {
 template <class T, class Enable>
 struct FieldCodec;
 
-// A codec whose values take long to load (pictures) may read them ahead, on any thread, from the
-// value a scene file holds; it must not throw.
-//   static void prefetch(const Json& json);
-template <class V>
-concept Prefetching = requires(const Json& json) {
-    FieldCodec<V, void>::prefetch(json);
-};
-
-template <class V>
-std::function<void(const Json&)> prefetcherOf() {
-    if constexpr (Prefetching<V>) {
-        return [](const Json& json) { FieldCodec<V, void>::prefetch(json); };
-    } else {
-        return nullptr;
-    }
-}
-
 // The editor fields of a component type or a plain structure: each read from a scene file by
 // name and copied when its object is copied.
 template <class T>
@@ -43,8 +26,6 @@ public:
         std::string name;
         std::function<void(const Json&, T&, LoadContext&)> read;
         std::function<void(const T&, T&, const CopyContext&)> copy;
-        // Null unless the field's values can be read ahead.
-        std::function<void(const Json&)> prefetch;
     };
 
     template <class V, class C>
@@ -55,8 +36,7 @@ public:
                            },
                            [member](const T& from, T& to, const CopyContext& copies) {
                                FieldCodec<V, void>::copy(from.*member, to.*member, copies);
-                           },
-                           prefetcherOf<V>()});
+                           }});
         return *this;
     }
 
@@ -73,8 +53,7 @@ public:
                            },
                            [getter, setter](const T& from, T& to, const CopyContext&) {
                                (to.*setter)(Value((from.*getter)()));
-                           },
-                           prefetcherOf<Value>()});
+                           }});
         return *this;
     }
 
@@ -101,8 +80,7 @@ public:
                                },
                                [copy = f.copy](const T& from, T& to, const CopyContext& copies) {
                                    copy(from, to, copies);
-                               },
-                               f.prefetch});
+                               }});
         }
         return *this;
     }
@@ -137,20 +115,6 @@ public:
                 context.fail("unknown field '" + key + "'");
             }
             f->read(value, target, context);
-        }
-    }
-
-    // Reads ahead what the members of a JSON object name, for the fields that can; skips anything
-    // it does not know (the load reports that).
-    void prefetch(const Json& json) const {
-        if (!json.is_object()) {
-            return;
-        }
-        for (const auto& [key, value] : json.items()) {
-            const Field* f = find(key);
-            if (f && f->prefetch) {
-                f->prefetch(value);
-            }
         }
     }
 

@@ -59,18 +59,6 @@ const ComponentType& componentType(const Json& component, LoadContext& context) 
     return *type;
 }
 
-const Json& listOrNone(const Json& node, const char* key) {
-    static const Json empty = Json::array();
-    return node.contains(key) && node[key].is_array() ? node[key] : empty;
-}
-
-const ComponentType* knownType(const Json& component) {
-    if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) {
-        return nullptr;
-    }
-    return ComponentRegistry::instance().find(component["type"].get<std::string>());
-}
-
 Template loadTemplate(const Json& node, LoadContext& context) {
     LoadContext::Segment segment(context, "template");
     if (!node["template"].is_string()) {
@@ -188,26 +176,6 @@ void ObjectTreeReader::validate(const Json& node, LoadContext& context) {
     for (std::size_t i = 0; i < children.size(); ++i) {
         LoadContext::Segment segment(context, "children[" + std::to_string(i) + "]");
         validate(children[i], context);
-    }
-}
-
-void ObjectTreeReader::prefetch(const Json& node) {
-    if (!node.is_object()) {
-        return;
-    }
-    if (node.contains("template")) {
-        if (node["template"].is_string()) {
-            prefetch(TemplateLibrary::instance().load(node["template"].get<std::string>()).tree());
-        }
-        return;
-    }
-    for (const Json& component : listOrNone(node, "components")) {
-        if (const ComponentType* type = knownType(component)) {
-            type->prefetch(component);
-        }
-    }
-    for (const Json& child : listOrNone(node, "children")) {
-        prefetch(child);
     }
 }
 

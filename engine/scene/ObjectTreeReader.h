@@ -23,11 +23,6 @@ public:
     // Checks keys, component types and field names without making anything.
     static void validate(const Json& node, LoadContext& context);
 
-    // Reads ahead, on any thread, what the fields of the tree and of its templates name (their
-    // pictures), so that building it finds them ready. Skips what it does not know; throws only
-    // when a template cannot be read.
-    static void prefetch(const Json& node);
-
     // Makes the tree under parent (a root of the scene when null). Its root stays inactive so that
     // no component wakes before the references are bound; `active` receives the state the node
     // asks for. References of the tree are deferred in context, those of templates bound.

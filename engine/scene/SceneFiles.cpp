@@ -57,10 +57,4 @@ void SceneFiles::build(const PreparedScene& prepared, Scene& scene) const {
     context.resolveReferences([&scene](const std::string& path) { return scene.find(path); });
 }
 
-void SceneFiles::prefetch(const PreparedScene& prepared) const {
-    for (const Json& object : dynamic_cast<const PreparedFile&>(prepared).tree["objects"]) {
-        ObjectTreeReader::prefetch(object);
-    }
-}
-
 }  // namespace engine

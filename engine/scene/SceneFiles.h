@@ -15,7 +15,6 @@ public:
 
     std::shared_ptr<const PreparedScene> prepare(const std::string& name) const override;
     void build(const PreparedScene& prepared, Scene& scene) const override;
-    void prefetch(const PreparedScene& prepared) const override;
 
 private:
     std::filesystem::path folder_;

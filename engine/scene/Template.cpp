@@ -6,15 +6,8 @@
 #include "engine/core/AssetFailures.h"
 #include "engine/core/ContainedPath.h"
 #include "engine/core/Errors.h"
-#include "engine/scene/ObjectTreeReader.h"
 
 namespace engine {
-
-void Template::prefetch() const {
-    if (tree_) {
-        ObjectTreeReader::prefetch(*tree_);
-    }
-}
 
 Json readJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -23,8 +23,6 @@ public:
     const std::string& file() const noexcept { return file_; }
     const Json& tree() const { return *tree_; }
     bool empty() const noexcept { return !tree_; }
-    // Reads ahead, on any thread, what instantiating it will load (its pictures).
-    void prefetch() const;
     explicit operator bool() const noexcept { return !empty(); }
 
 private:

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/QualitySettings.h"
@@ -36,9 +35,6 @@ void GlobalInit::describe(engine::Fields<GlobalInit>& f) {
 
 void GlobalInit::awake() {
     engine::Application::setRunInBackground(true);
-    // The loading screen comes once the services have reported; its pictures are read meanwhile.
-    engine::Runtime::current().scenes().readAhead(
-        [screen = loadingScreenTemplate] { screen.prefetch(); });
     sceneObject().addComponent<MainThreadTracker>();
     sceneObject().addComponent<ServicesInit>().ServicesInitComplete.add(
         *this, &GlobalInit::ServicesInitDone);
@@ -98,11 +94,9 @@ void GlobalInit::versionCheckDone(VersionCheckState state) {
 }
 
 void GlobalInit::openLogo() {
-    Video::MovieConfig::Create(kLogoMovie, kMainMenu, kMainMenu, false, false, false, false, false,
-                               Video::MovieType::FORCED_TEMP_FILE, true);
+    Video::MovieConfig::Create(kLogoMovie, "Interface", "Interface", false, false, false, false,
+                               false, Video::MovieType::FORCED_TEMP_FILE, true);
     Navigation::Navigator::getInstance().LoadLevel("VideoPlayer");
-    // The main menu follows the logo: its pictures are read while the logo plays.
-    engine::Runtime::current().scenes().prefetch(kMainMenu);
 }
 
 }  // namespace VeskUtils::Interface

@@ -13,7 +13,6 @@ namespace VeskUtils::Interface {
 class GlobalInit final : public engine::Component {
 public:
     static constexpr const char* kLogoMovie = "logo.mp4";
-    static constexpr const char* kMainMenu = "Interface";
 
     static void describe(engine::Fields<GlobalInit>& f);
 

@@ -109,8 +109,6 @@ bool Navigator::LoadLevel(const std::string& levelName) {
     _sceneToLoad = levelName;
     loadingScreen->FadeDone().add(*this, &Navigator::HandleFadeDone);
     loadingScreen->startFadeIn();
-    // What the scene needs is read while the screen fades in, not after.
-    scenes().prefetch(levelName);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/core/Errors.h"
@@ -223,93 +222,6 @@ TEST_F(Assets, SceneFilesNameSpritesByPathAndAtlasSprites) {
     EXPECT_EQ(holed.name(), "Broken") << "a missing sprite is a hole, not a failed scene";
     EXPECT_FALSE(holed.find("C")->getComponent<SpriteRenderer>()->sprite());
     EXPECT_EQ(console.count((dir_ / "Resources" / "Pics" / "none").string()), 1u);
-}
-
-constexpr const char* kGreenDot =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='30'>"
-    "<circle cx='25' cy='15' r='10' fill='#00ff00'/></svg>";
-constexpr const char* kRedSquare =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
-    "<rect width='8' height='8' fill='#ff0000'/></svg>";
-
-TEST_F(Assets, APictureReadAheadIsTheOneItsFirstLoadTakes) {
-    auto& assets = RenderAssets::instance();
-    assets.prefetch("Pics/dot");
-    // Changed after the reading: the load does not read the file again.
-    write(dir_ / "Resources" / "Pics" / "dot.svg", kRedSquare);
-    const Ref<Sprite> dot = assets.loadSprite("Pics/dot");
-    ASSERT_TRUE(dot);
-    EXPECT_EQ(dot->texture()->width(), 50);
-    EXPECT_EQ(dot->texture()->getPixel(25, 15), (Color{0, 1, 0, 1}));
-    EXPECT_TRUE(dot->texture()->isVector());
-    EXPECT_EQ(dot->texture()->rasterFor(2).width(), 100) << "drawn larger from its own text";
-    assets.unloadAll();
-    EXPECT_EQ(assets.loadTexture("Pics/dot")->width(), 8) << "taken once";
-}
-
-TEST_F(Assets, WhatCannotBeReadAheadIsReportedByItsLoadOnce) {
-    vesk::test::ConsoleCapture console;
-    auto& assets = RenderAssets::instance();
-    write(dir_ / "Resources" / "Pics" / "cut.svg", std::string(kGreenDot).substr(0, 60));
-    assets.prefetch("Pics/cut");
-    assets.prefetch("Pics/none");
-    EXPECT_TRUE(console.messages(LogType::Error).empty()) << "reading ahead says nothing";
-    EXPECT_FALSE(assets.loadTexture("Pics/cut"));
-    EXPECT_FALSE(assets.loadTexture("Pics/cut"));
-    EXPECT_EQ(console.count("cut.svg"), 1u);
-}
-
-TEST_F(Assets, APictureReadAheadButNeverLoadedGoesOnceTwoLoadsAreDrawn) {
-    registerRenderComponents();
-    write(dir_ / "scenes" / "Red.json", R"({"objects": [
-        {"name": "A", "components": [{"type": "SpriteRenderer", "sprite": "Pics/red"}]}]})");
-    auto& assets = RenderAssets::instance();
-    HeadlessDriver driver;
-    assets.prefetch("Pics/dot");
-    for (int load = 0; load < 2; ++load) {
-        driver.loadScene("Red");
-        driver.step();
-    }
-    write(dir_ / "Resources" / "Pics" / "dot.svg", kRedSquare);
-    EXPECT_EQ(assets.loadTexture("Pics/dot")->width(), 8);
-}
-
-TEST_F(Assets, ALoadWaitsForThePictureBeingReadAheadOnAnotherThread) {
-    auto& assets = RenderAssets::instance();
-    write(dir_ / "Resources" / "Pics" / "big.svg",
-          "<svg xmlns='http://www.w3.org/2000/svg' width='600' height='400'>"
-          "<rect width='600' height='400' fill='#0000ff'/></svg>");
-    std::thread reader([&assets] { assets.prefetch("Pics/big"); });
-    const Ref<Texture> big = assets.loadTexture("Pics/big");
-    reader.join();
-    ASSERT_TRUE(big);
-    EXPECT_EQ(big->getPixel(599, 399), (Color{0, 0, 1, 1}));
-    EXPECT_EQ(assets.loadTexture("Pics/big"), big);
-}
-
-TEST_F(Assets, AScenePrefetchReadsThePicturesOfItsObjectsAndTemplates) {
-    registerRenderComponents();
-    write(dir_ / "Resources" / "Pics" / "ring.svg", kGreenDot);
-    write(dir_ / "prefabs" / "Ring.json", R"({"name": "Ring", "children": [
-        {"components": [{"type": "SpriteRenderer", "sprite": "Pics/ring"}]}]})");
-    write(dir_ / "scenes" / "Road.json", R"({"objects": [
-        {"name": "A", "children": [
-            {"components": [{"type": "SpriteRenderer", "sprite": "Pics/dot"}]}]},
-        {"template": "Ring"}]})");
-    HeadlessDriver driver;
-    vesk::test::ConsoleCapture console;
-    driver.runtime().scenes().prefetch("Road").wait();
-    driver.runtime().scenes().prefetch("Nowhere").wait();
-    EXPECT_TRUE(console.messages(LogType::Error).empty()) << "left for the load to report";
-    for (const char* picture : {"dot", "ring"}) {
-        write(dir_ / "Resources" / "Pics" / (std::string(picture) + ".svg"), kRedSquare);
-    }
-    driver.loadScene("Road");
-    const Scene& road = driver.runtime().scenes().activeScene();
-    for (const char* object : {"A", "Ring"}) {
-        const auto* sprite = road.find(object)->getComponentInChildren<SpriteRenderer>();
-        EXPECT_EQ(sprite->sprite()->texture()->width(), 50) << object;
-    }
 }
 
 TEST(Sprites, RectMustLieInsideItsTextureAndPixelsPerUnitBePositive) {
