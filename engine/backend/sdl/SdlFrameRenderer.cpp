@@ -191,9 +191,13 @@ SdlFrameRenderer::Upload SdlFrameRenderer::textureFor(const DrawCommand& c) {
     release(entry);
     entry.texture = c.texture;
     entry.version = texture->version();
-    const Bitmap pixels =
-        step == 0 ? raster : applyEffect(raster, c.effect, static_cast<float>(step) / kEffectSteps);
-    return upload(entry, pixels, texture->filterMode());
+    // Without an effect the picture goes up as it is: a conditional that could also yield the
+    // effect's new bitmap would copy it first.
+    if (step == 0) {
+        return upload(entry, raster, texture->filterMode());
+    }
+    return upload(entry, applyEffect(raster, c.effect, static_cast<float>(step) / kEffectSteps),
+                  texture->filterMode());
 }
 
 SdlFrameRenderer::Upload SdlFrameRenderer::upload(Entry& entry, const Bitmap& pixels,
