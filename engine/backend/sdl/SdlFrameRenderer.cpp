@@ -220,7 +220,9 @@ SdlFrameRenderer::Upload SdlFrameRenderer::upload(Entry& entry, const Bitmap& pi
     SDL_SetTextureScaleMode(
         uploaded, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     entry.uploaded = uploaded;
-    entry.opaque = fullyOpaque(pixels);
+    // Only a window's renderer copies opaque pictures (see drawQuad): others need not look at
+    // every pixel of each upload, a video's pictures among them.
+    entry.opaque = atlas_ && fullyOpaque(pixels);
     return {uploaded, pixels.width(), std::nullopt, entry.opaque};
 }
 
