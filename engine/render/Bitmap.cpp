@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Errors.h"
 
@@ -29,7 +30,54 @@ Bitmap::Bitmap(int width, int height, Color32 fill) : width_(width), height_(hei
         throw ArgumentOutOfRangeError(width <= 0 ? "width" : "height",
                                       "An image needs at least one pixel in each direction.");
     }
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+    owned_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+    pixels_ = owned_;
+}
+
+Bitmap::Bitmap(int width, int height, MappedFile file, std::size_t offset)
+    : width_(width), height_(height), mapped_(std::move(file)) {
+    const std::span<std::byte> bytes = mapped_->bytes();
+    const std::size_t count = static_cast<std::size_t>(std::max(width, 0)) *
+                              static_cast<std::size_t>(std::max(height, 0));
+    if (count == 0 || offset > bytes.size() || bytes.size() - offset != count * sizeof(Color32)) {
+        throw ArgumentOutOfRangeError("file", "The file does not hold the image's pixels.");
+    }
+    pixels_ = {reinterpret_cast<Color32*>(bytes.data() + offset), count};
+}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : width_(other.width_),
+      height_(other.height_),
+      owned_(other.pixels_.begin(), other.pixels_.end()),
+      pixels_(owned_) {}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) {
+        *this = Bitmap(other);
+    }
+    return *this;
+}
+
+// The pixels stay where they are, in the vector's buffer or the mapping, so the view moves along.
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      owned_(std::move(other.owned_)),
+      mapped_(std::move(other.mapped_)),
+      pixels_(std::exchange(other.pixels_, {})) {
+    other.mapped_.reset();
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    if (this != &other) {
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        owned_ = std::move(other.owned_);
+        mapped_ = std::move(other.mapped_);
+        other.mapped_.reset();
+        pixels_ = std::exchange(other.pixels_, {});
+    }
+    return *this;
 }
 
 std::size_t Bitmap::index(int x, int y) const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/platform/MappedFile.h"
 
 namespace engine {
 
@@ -25,6 +27,14 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {});
+    // The pixels are the bytes of `file` from `offset` to its end, which hold exactly width x
+    // height of them: a picture read this way is not copied until it is changed.
+    Bitmap(int width, int height, MappedFile file, std::size_t offset);
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    ~Bitmap() = default;
 
     int width() const noexcept { return width_; }
     int height() const noexcept { return height_; }
@@ -40,7 +50,10 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color32> pixels_;
+    // Where the pixels are: in `owned_` or in `mapped_`.
+    std::vector<Color32> owned_;
+    std::optional<MappedFile> mapped_;
+    std::span<Color32> pixels_;
 };
 
 }  // namespace engine

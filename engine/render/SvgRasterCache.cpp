@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/platform/MappedFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/ImageFile.h"
 
@@ -38,26 +39,29 @@ std::filesystem::path entryFor(std::string_view svg, int width, int height) {
 }
 
 std::optional<Bitmap> read(const std::filesystem::path& entry, std::string_view svg) {
-    std::ifstream in(entry, std::ios::binary);
+    // Mapped, not read: a full-screen entry is 8 MB that the file cache already holds, and
+    // reading it would first fault in as much fresh memory.
+    std::optional<MappedFile> file = MappedFile::open(entry);
     Header header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) ||
-        std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.svgBytes != svg.size() ||
+    if (!file || file->bytes().size() < sizeof header) {
+        return std::nullopt;
+    }
+    const std::span<const std::byte> bytes = file->bytes();
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.svgBytes != svg.size() ||
         header.width == 0 || header.height == 0 ||
         std::int64_t{header.width} * header.height < kSmallestCachedPixels ||
         header.width > 1 << 15 || header.height > 1 << 15) {
         return std::nullopt;
     }
-    std::string source(svg.size(), '\0');
-    if (!in.read(source.data(), static_cast<std::streamsize>(source.size())) || source != svg) {
+    const std::size_t pixelsAt = sizeof header + svg.size();
+    const std::size_t pixelBytes = std::size_t{header.width} * header.height * sizeof(Color32);
+    if (bytes.size() != pixelsAt + pixelBytes ||
+        std::memcmp(bytes.data() + sizeof header, svg.data(), svg.size()) != 0) {
         return std::nullopt;
     }
-    Bitmap pixels(static_cast<int>(header.width), static_cast<int>(header.height));
-    const auto bytes = static_cast<std::streamsize>(pixels.pixels().size_bytes());
-    if (!in.read(reinterpret_cast<char*>(pixels.pixels().data()), bytes) ||
-        in.peek() != std::ifstream::traits_type::eof()) {
-        return std::nullopt;
-    }
-    return pixels;
+    return Bitmap(static_cast<int>(header.width), static_cast<int>(header.height), std::move(*file),
+                  pixelsAt);
 }
 
 // Into a file of its own first, renamed into place: a reader never sees half an entry.

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Paths.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/SvgRasterCache.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TempDir.h"
 
@@ -72,6 +74,27 @@ TEST_F(SvgRasterCache, ALargePictureIsStoredOnceAndTheNextLoadReadsIt) {
     EXPECT_EQ(read->bitmap().pixel(1279, 1023), (Color32{1, 2, 3, 255}));
     EXPECT_EQ(read->getPixel(10, 10), drawn->getPixel(10, 10));
     EXPECT_EQ(entries(cache()).size(), 1u);
+}
+
+// A picture read back from the cache is the reader's own: changing it, or a copy of it, changes
+// neither the stored entry nor the next load.
+TEST_F(SvgRasterCache, APictureReadFromTheCacheIsChangedOnlyInMemory) {
+    const std::string svg = picture("#ff8000");
+    rasteriseSvgCached(svg);
+    const auto entry = entries(cache()).front();
+    const std::string stored = bytesOf(entry);
+
+    std::optional<Bitmap> read = rasteriseSvgCached(svg);
+    ASSERT_TRUE(read);
+    Bitmap copy = *read;
+    read->setPixel(0, 0, {1, 2, 3, 4});
+    copy.setPixel(1, 0, {5, 6, 7, 8});
+    EXPECT_EQ(read->pixel(1, 0), (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(copy.pixel(0, 0), (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(bytesOf(entry), stored);
+    const std::optional<Bitmap> again = rasteriseSvgCached(svg);
+    EXPECT_EQ(again->pixel(0, 0), (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(read->pixel(0, 0), (Color32{1, 2, 3, 4}));
 }
 
 // Each case spoils the stored entry; the picture is drawn again and the entry made anew.
