@@ -1,46 +1,31 @@
 #include "engine/core/CallStack.h"
 
-#include <dlfcn.h>
 #define UNW_LOCAL_ONLY
 #include <libunwind.h>
 
 #include <algorithm>
 #include <mutex>
 #include <shared_mutex>
-#include <string_view>
 #include <unordered_map>
 
-#include "engine/core/TypeName.h"
+#include "engine/core/FrameNamer.h"
 
 namespace engine {
 namespace {
-
-std::string describeFrame(void* address) {
-    Dl_info info{};
-    if (dladdr(address, &info) == 0) {
-        return "??";
-    }
-    std::string line = info.dli_sname ? demangle(info.dli_sname) : std::string("??");
-    if (info.dli_fname) {
-        std::string module = info.dli_fname;
-        const auto slash = module.rfind('/');
-        line += " (" + (slash == std::string::npos ? module : module.substr(slash + 1)) + ")";
-    }
-    return line;
-}
 
 // Naming a frame costs far more than walking the stack, and the same return addresses come back
 // over and over (a logger takes a stack for every record): each address is named once.
 const std::string& frameName(void* address) {
     static std::shared_mutex mutex;
     static std::unordered_map<void*, std::string> names;
+    static FrameNamer namer;
     {
         std::shared_lock lock(mutex);
         if (const auto found = names.find(address); found != names.end()) {
             return found->second;
         }
     }
-    std::string name = describeFrame(address);
+    std::string name = namer.describe(address);
     std::unique_lock lock(mutex);
     return names.try_emplace(address, std::move(name)).first->second;
 }
