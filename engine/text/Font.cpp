@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/AssetFailures.h"
 #include "engine/core/Console.h"
@@ -49,22 +50,28 @@ std::map<std::filesystem::path, std::unique_ptr<Font>>& loadedFonts() {
 
 }  // namespace
 
-// One opened face per pixel size.
+// One opened face per pixel size and outline. A face keeps the glyphs it drew, and SDL_ttf forgets
+// them all whenever the outline changes: outlined text drawn with the plain face would draw every
+// glyph afresh, twice, for each block of text.
 struct Font::Faces {
-    std::map<int, TTF_Font*> bySize;
+    std::map<std::pair<int, int>, TTF_Font*> bySizeAndOutline;
 
-    TTF_Font* at(const std::string& bytes, int pixelSize) {
+    TTF_Font* at(const std::string& bytes, int pixelSize, int outline = 0) {
         pixelSize = std::clamp(pixelSize, 1, kLargestSize);
-        auto& face = bySize[pixelSize];
+        outline = std::max(0, outline);
+        auto& face = bySizeAndOutline[{pixelSize, outline}];
         if (!face) {
             face = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
                                   1, pixelSize);
+            if (face && outline > 0) {
+                TTF_SetFontOutline(face, outline);
+            }
         }
         return face;
     }
 
     ~Faces() {
-        for (auto& [size, face] : bySize) {
+        for (auto& [key, face] : bySizeAndOutline) {
             TTF_CloseFont(face);
         }
     }
@@ -81,7 +88,7 @@ Font::Font(std::string name, std::string fileBytes)
     if (!probe) {
         throw FormatError("The font '" + name_ + "' could not be read: " + TTF_GetError());
     }
-    faces_->bySize[16] = probe;
+    faces_->bySizeAndOutline[{16, 0}] = probe;
 }
 
 Font::~Font() = default;
@@ -134,11 +141,9 @@ std::optional<Bitmap> Font::render(std::string_view utf8, int pixelSize, int out
     if (utf8.empty()) {
         return std::nullopt;
     }
-    TTF_Font* face = faces_->at(bytes_, pixelSize);
-    TTF_SetFontOutline(face, std::max(0, outline));
     SDL_Surface* drawn =
-        TTF_RenderUTF8_Blended(face, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255});
-    TTF_SetFontOutline(face, 0);
+        TTF_RenderUTF8_Blended(faces_->at(bytes_, pixelSize, outline), std::string(utf8).c_str(),
+                               SDL_Color{255, 255, 255, 255});
     return takeSurfacePixels(drawn);
 }
 
