@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <span>
 
 namespace engine {
 namespace {
@@ -10,17 +11,19 @@ namespace {
 // Pages together stay within 32 MB; what does not fit is drawn from textures of its own.
 constexpr std::size_t kMostPages = 8;
 
-// The picture with a one-pixel frame repeating its edge pixels.
+// The picture with a one-pixel frame repeating its edge pixels, built a row at a time: pictures
+// go up on the frame that first draws them.
 std::vector<Color32> framed(const Bitmap& pixels) {
-    const int w = pixels.width();
-    const int h = pixels.height();
-    std::vector<Color32> out(static_cast<std::size_t>(w + 2) * static_cast<std::size_t>(h + 2));
-    for (int y = 0; y < h + 2; ++y) {
-        const int sy = std::clamp(y - 1, 0, h - 1);
-        for (int x = 0; x < w + 2; ++x) {
-            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w + 2) +
-                static_cast<std::size_t>(x)] = pixels.pixel(std::clamp(x - 1, 0, w - 1), sy);
-        }
+    const auto w = static_cast<std::size_t>(pixels.width());
+    const auto h = static_cast<std::size_t>(pixels.height());
+    const std::span<const Color32> in = pixels.pixels();
+    std::vector<Color32> out((w + 2) * (h + 2));
+    for (std::size_t y = 0; y < h + 2; ++y) {
+        const auto row = in.subspan((std::clamp(y, std::size_t{1}, h) - 1) * w, w);
+        const auto framedRow = out.begin() + static_cast<std::ptrdiff_t>(y * (w + 2));
+        *framedRow = row.front();
+        std::copy(row.begin(), row.end(), framedRow + 1);
+        *(framedRow + static_cast<std::ptrdiff_t>(w + 1)) = row.back();
     }
     return out;
 }
