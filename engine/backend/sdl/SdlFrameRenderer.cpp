@@ -145,6 +145,13 @@ std::array<SDL_Vertex, 4> atlasQuad(const DrawCommand& c, bool upright, SDL_Rect
     return vertices;
 }
 
+bool fitsTexture(SDL_Texture* texture, const Bitmap& pixels) {
+    int w = 0;
+    int h = 0;
+    return texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 &&
+           w == pixels.width() && h == pixels.height();
+}
+
 }  // namespace
 
 SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, Quads quads)
@@ -188,9 +195,12 @@ SdlFrameRenderer::Upload SdlFrameRenderer::textureFor(const DrawCommand& c) {
                 entry.opaque};
     }
     entry.changes = entry.changes || uploaded;
-    release(entry);
     entry.texture = c.texture;
     entry.version = texture->version();
+    if (step == 0 && fitsTexture(entry.uploaded, raster)) {
+        return reupload(entry, raster, texture->filterMode());
+    }
+    release(entry);
     // Without an effect the picture goes up as it is: a conditional that could also yield the
     // effect's new bitmap would copy it first.
     if (step == 0) {
@@ -198,6 +208,17 @@ SdlFrameRenderer::Upload SdlFrameRenderer::textureFor(const DrawCommand& c) {
     }
     return upload(entry, applyEffect(raster, c.effect, static_cast<float>(step) / kEffectSteps),
                   texture->filterMode());
+}
+
+// A picture that changes (a video's) goes into the texture it had: a new texture for each picture
+// would cost the driver a fresh allocation, cleared, every time.
+SdlFrameRenderer::Upload SdlFrameRenderer::reupload(Entry& entry, const Bitmap& pixels,
+                                                    FilterMode filter) {
+    SDL_UpdateTexture(entry.uploaded, nullptr, pixels.pixels().data(), pixels.width() * 4);
+    SDL_SetTextureScaleMode(
+        entry.uploaded, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    entry.opaque = atlas_ && fullyOpaque(pixels);
+    return {entry.uploaded, pixels.width(), std::nullopt, entry.opaque};
 }
 
 SdlFrameRenderer::Upload SdlFrameRenderer::upload(Entry& entry, const Bitmap& pixels,

@@ -84,6 +84,7 @@ private:
     // The upload to draw a command with: a white pixel for a flat quad, none when the command's
     // texture is gone or cannot be uploaded.
     Upload textureFor(const DrawCommand& command);
+    Upload reupload(Entry& entry, const Bitmap& pixels, FilterMode filter);
     Upload upload(Entry& entry, const Bitmap& pixels, FilterMode filter);
     void release(Entry& entry);
     void forgetUnused();

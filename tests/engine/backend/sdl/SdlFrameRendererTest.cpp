@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlFrameRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,55 @@ TEST(SdlFrameRenderer, HandsOnTheFirstQuarterOfALargeFrameEarly) {
             frames.draw(dots(c.quads));
             EXPECT_EQ(drawnAtHandOff, c.drawnAtHandOff) << c.quads << " quads";
             EXPECT_EQ(whitePixels(frames.read(kSide, kSide)), c.quads);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// A picture that changes between frames, as a video's does, shows its newest pixels each time,
+// at the same size or a new one.
+TEST(SdlFrameRenderer, DrawsAChangingPictureAsItIsNow) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        SdlFrameRenderer frames(renderer);
+        Texture picture("video", Bitmap(8, 8, {255, 0, 0, 255}));
+        picture.setFilterMode(FilterMode::Point);
+        const auto frameOf = [&picture] {
+            RenderFrame frame = dots(0);
+            DrawCommand& c = frame.passes.front().commands.emplace_back();
+            c.texture = &picture;
+            c.textured = true;
+            c.source = {0, 0, static_cast<float>(picture.width()),
+                        static_cast<float>(picture.height())};
+            c.color = Color{1, 1, 1, 1};
+            const auto side = static_cast<float>(kSide);
+            c.corners = {Vector2{0, 0}, Vector2{side, 0}, Vector2{side, side}, Vector2{0, side}};
+            return frame;
+        };
+        const struct {
+            int side;
+            Color32 fill;
+        } pictures[] = {{8, {255, 0, 0, 255}},
+                        {8, {0, 255, 0, 255}},
+                        {16, {0, 0, 255, 255}},
+                        {16, {10, 20, 30, 255}}};
+        for (const auto& p : pictures) {
+            if (picture.width() == p.side) {
+                std::fill(picture.changePixels().pixels().begin(),
+                          picture.changePixels().pixels().end(), p.fill);
+            } else {
+                picture.setPixels(Bitmap(p.side, p.side, p.fill));
+            }
+            frames.draw(frameOf());
+            const Bitmap drawn = frames.read(kSide, kSide);
+            EXPECT_EQ(std::count(drawn.pixels().begin(), drawn.pixels().end(), p.fill),
+                      kSide * kSide)
+                << p.side << " px";
         }
     }
     SDL_DestroyRenderer(renderer);
