@@ -40,12 +40,13 @@ std::string describedByDladdr(const void* address) {
 }
 
 // A module's table points into the module, so the module must stay loaded: those loaded with the
-// program stay anyway, one opened later is no longer unloaded once a frame of it has been named.
+// program stay anyway; one opened later is held open, never to be closed, once a frame of it has
+// been named.
 bool keepLoaded(const link_map& module) {
     if (module.l_name[0] == '\0') {
         return true;  // the program itself
     }
-    void* handle = dlopen(module.l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    void* handle = dlopen(module.l_name, RTLD_LAZY | RTLD_NOLOAD);
     if (!handle) {
         dlerror();  // leaves no error behind for the program's own dlerror calls
         return false;

@@ -203,4 +203,23 @@ TEST(FrameNamer, ThreadsNamingAtOnceAllGetDladdrsText) {
     EXPECT_EQ(differ.load(), 0) << "of " << 8 * addresses.size();
 }
 
+// The namer's table of a module points into it: a module opened after start-up, whose frames have
+// been named, stays loaded when its owner closes it.
+TEST(FrameNamer, AModuleWithNamedFramesStaysLoadedWhenItsOwnerClosesIt) {
+    constexpr const char* kLibrary = "libvorbisfile.so.3";  // not among the test program's own
+    if (dlopen(kLibrary, RTLD_NOW | RTLD_NOLOAD)) {
+        GTEST_SKIP() << kLibrary << " is loaded already: kept loaded by an earlier run";
+    }
+    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const void* function = dlsym(library, "ov_clear");
+    ASSERT_NE(function, nullptr);
+    engine::FrameNamer namer;
+    const std::string named = namer.describe(function);
+    EXPECT_EQ(named, "ov_clear (libvorbisfile.so.3)");
+    dlclose(library);
+    EXPECT_NE(dlopen(kLibrary, RTLD_NOW | RTLD_NOLOAD), nullptr);
+    EXPECT_EQ(namer.describe(function), named);
+}
+
 }  // namespace
