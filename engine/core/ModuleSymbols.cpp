@@ -3,7 +3,6 @@
 #include <link.h>
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <numeric>
 #include <optional>
@@ -182,29 +181,13 @@ std::optional<Candidates> candidates(const DynamicTables& tables, std::uintptr_t
     return found;
 }
 
-// The candidates' numbers by start, and of those starting together the first listed last: a
-// stable radix sort, a byte of the start at a time, of the numbers from the last listed on.
+// The candidates' numbers by start, and of those starting together the first listed last.
 std::vector<std::uint32_t> byStart(const std::vector<std::uint32_t>& starts) {
-    const auto count = static_cast<std::uint32_t>(starts.size());
-    std::vector<std::uint32_t> sorted(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        sorted[i] = count - 1 - i;
-    }
-    std::vector<std::uint32_t> scratch(count);
-    for (int shift = 0; shift < 32; shift += 8) {
-        std::array<std::uint32_t, 257> firstOf{};
-        for (const std::uint32_t number : sorted) {
-            ++firstOf[((starts[number] >> shift) & 0xff) + 1];
-        }
-        if (std::find(firstOf.begin(), firstOf.end(), count) != firstOf.end()) {
-            continue;  // one byte value for all: this byte leaves the order as it is
-        }
-        std::partial_sum(firstOf.begin(), firstOf.end(), firstOf.begin());
-        for (const std::uint32_t number : sorted) {
-            scratch[firstOf[(starts[number] >> shift) & 0xff]++] = number;
-        }
-        sorted.swap(scratch);
-    }
+    std::vector<std::uint32_t> sorted(starts.size());
+    std::iota(sorted.begin(), sorted.end(), 0u);
+    std::sort(sorted.begin(), sorted.end(), [&starts](std::uint32_t a, std::uint32_t b) {
+        return starts[a] != starts[b] ? starts[a] < starts[b] : a > b;
+    });
     return sorted;
 }
 
