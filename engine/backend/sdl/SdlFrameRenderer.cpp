@@ -210,13 +210,15 @@ SdlFrameRenderer::Upload SdlFrameRenderer::textureFor(const DrawCommand& c) {
                   texture->filterMode());
 }
 
-// A picture that changes (a video's) goes into the texture it had: a new texture for each picture
-// would cost the driver a fresh allocation, cleared, every time.
+// Fills the entry's own texture. A picture that changes (a video's) goes into the texture it had: a
+// new texture for each picture would cost the driver a fresh allocation, cleared, every time.
 SdlFrameRenderer::Upload SdlFrameRenderer::reupload(Entry& entry, const Bitmap& pixels,
                                                     FilterMode filter) {
     SDL_UpdateTexture(entry.uploaded, nullptr, pixels.pixels().data(), pixels.width() * 4);
     SDL_SetTextureScaleMode(
         entry.uploaded, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // Only a window's renderer copies opaque pictures (see drawQuad): others need not look at
+    // every pixel of each upload, a video's pictures among them.
     entry.opaque = atlas_ && fullyOpaque(pixels);
     return {entry.uploaded, pixels.width(), std::nullopt, entry.opaque};
 }
@@ -236,15 +238,9 @@ SdlFrameRenderer::Upload SdlFrameRenderer::upload(Entry& entry, const Bitmap& pi
         Console::error(std::string("Could not upload a texture: ") + SDL_GetError());
         return {nullptr, 0};
     }
-    SDL_UpdateTexture(uploaded, nullptr, pixels.pixels().data(), pixels.width() * 4);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(
-        uploaded, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     entry.uploaded = uploaded;
-    // Only a window's renderer copies opaque pictures (see drawQuad): others need not look at
-    // every pixel of each upload, a video's pictures among them.
-    entry.opaque = atlas_ && fullyOpaque(pixels);
-    return {uploaded, pixels.width(), std::nullopt, entry.opaque};
+    return reupload(entry, pixels, filter);
 }
 
 void SdlFrameRenderer::drawCommand(const DrawCommand& c, int frameHeight) {
